@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Gauss-Jordan row reduction on a raw column-major block, without row exchanges.
+// Step r searches row r from column r for the first entry that is not +-0.0, scales
+// the row by the rounded reciprocal of that pivot (unless it is exactly +1.0), and
+// adds fl(-v * pivot row) to every other row whose entry v in the pivot column is not
+// +-0.0.
+class GaussJordan {
+public:
+    // Runs the steps for rows 1 .. rows of the rows x cols block. Columns before
+    // firstNeededColumn (1-based) are exact only up to and including their own step:
+    // no later step reads them, so they may be left stale.
+    static void Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
+                       std::uint32_t firstNeededColumn = 1);
+
+private:
+    static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r,
+                          std::size_t firstNeeded);
+};

@@ -1,0 +1,188 @@
+#include "engine/GaussJordan.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/KernelReference.hpp"
+#include "tests/engine/SampleBlocks.hpp"
+
+namespace {
+
+using Block = std::vector<double>;
+
+struct ReduceCase {
+    std::string name;
+    std::uint32_t rows;
+    std::uint32_t cols;
+    std::function<Block(SampleBlocks&, std::uint32_t rows, std::uint32_t cols)> make;
+};
+
+// [a | I] with a rows x rows, as the inverse reduces it.
+Block WithIdentity(Block a, std::uint32_t rows)
+{
+    a.resize(2 * std::size_t{rows} * rows, 0.0);
+    for (std::size_t i = 0; i < rows; ++i) {
+        a[i + (rows + i) * rows] = 1.0;
+    }
+    return a;
+}
+
+Block Dense(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    return samples.Dense(std::size_t{rows} * cols);
+}
+
+Block DenseInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    return WithIdentity(samples.Dense(std::size_t{rows} * rows), rows);
+}
+
+Block SpecialInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    return WithIdentity(samples.Special(std::size_t{rows} * rows, 4 * rows), rows);
+}
+
+Block SparseInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    return WithIdentity(samples.Sparse(std::size_t{rows} * rows, 3), rows);
+}
+
+Block Sparse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    return samples.Sparse(std::size_t{rows} * cols, 4);
+}
+
+// Rows repeat every third row, so the later copies find no pivot.
+Block SingularInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    Block a = samples.Dense(std::size_t{rows} * rows);
+    for (std::size_t i = 3; i < rows; ++i) {
+        for (std::size_t j = 0; j < rows; ++j) {
+            a[i + j * rows] = a[i % 3 + j * rows];
+        }
+    }
+    return WithIdentity(a, rows);
+}
+
+// A row permutation of the identity: no pivot lies on the diagonal.
+Block PermutationInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    std::vector<std::uint32_t> order(rows);
+    for (std::uint32_t i = 0; i < rows; ++i) {
+        order[i] = i;
+    }
+    std::shuffle(order.begin(), order.end(), samples.Engine());
+    Block a(std::size_t{rows} * rows, 0.0);
+    for (std::size_t i = 0; i < rows; ++i) {
+        a[i + order[i] * std::size_t{rows}] = i % 2 ? -2.0 : 1.0;
+    }
+    return WithIdentity(a, rows);
+}
+
+// Dense, with some entries zeroed so that pivots move right of the diagonal.
+Block ShiftedPivots(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    Block a = samples.Dense(std::size_t{rows} * cols);
+    for (std::size_t i = 0; i < rows; i += 5) {
+        for (std::size_t j = i; j < cols && j < i + 1 + i % 3; ++j) {
+            a[i + j * rows] = j % 2 ? -0.0 : 0.0;
+        }
+    }
+    return a;
+}
+
+Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    return samples.Special(std::size_t{rows} * cols, 3 * rows);
+}
+
+std::vector<ReduceCase> ReduceCases()
+{
+    std::vector<ReduceCase> cases;
+    for (std::uint32_t n : {1u, 2u, 7u, 63u, 64u, 65u, 200u}) {
+        cases.push_back({"dense inverse", n, 2 * n, DenseInverse});
+        cases.push_back({"special inverse", n, 2 * n, SpecialInverse});
+        cases.push_back({"sparse inverse", n, 2 * n, SparseInverse});
+        cases.push_back({"singular inverse", n, 2 * n, SingularInverse});
+        cases.push_back({"permutation inverse", n, 2 * n, PermutationInverse});
+        cases.push_back({"shifted pivots", n, n + 3, ShiftedPivots});
+    }
+    for (auto [rows, cols] : {std::pair{1u, 7u}, {7u, 1u}, {65u, 7u}, {7u, 65u}, {130u, 64u},
+                              {64u, 200u}, {200u, 63u}, {129u, 129u}}) {
+        cases.push_back({"dense", rows, cols, Dense});
+        cases.push_back({"sparse", rows, cols, Sparse});
+        cases.push_back({"special", rows, cols, Special});
+        cases.push_back({"shifted pivots", rows, cols, ShiftedPivots});
+    }
+    return cases;
+}
+
+void ExpectMatchesReference(const ReduceCase& c, const Block& start, std::uint32_t firstNeeded)
+{
+    Block expected = start;
+    KernelReference::Reduce(expected, c.rows, c.cols);
+    Block actual = start;
+    GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
+    EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
+        << c.name << ", " << c.rows << " x " << c.cols << ", needed from column " << firstNeeded;
+}
+
+TEST(GaussJordanTest, EveryColumnMatchesThePlainStepsBitForBit)
+{
+    SampleBlocks samples(3);
+    for (const ReduceCase& c : ReduceCases()) {
+        ExpectMatchesReference(c, c.make(samples, c.rows, c.cols), 1);
+    }
+}
+
+TEST(GaussJordanTest, NeededColumnsMatchThePlainStepsBitForBit)
+{
+    SampleBlocks samples(4);
+    for (const ReduceCase& c : ReduceCases()) {
+        const Block start = c.make(samples, c.rows, c.cols);
+        ExpectMatchesReference(c, start, c.cols / 2 + 1);
+        ExpectMatchesReference(c, start, c.cols);
+    }
+}
+
+TEST(GaussJordanTest, EmptyBlocksAreLeftAlone)
+{
+    GaussJordan::Reduce(nullptr, 0, 0);
+    GaussJordan::Reduce(nullptr, 0, 5);
+    GaussJordan::Reduce(nullptr, 5, 0);
+}
+
+// Row 1 is the pivot row; every other row would keep -2^-60 instead of +0.0 if the
+// product were fused into the addition, and would then find tiny pivots.
+TEST(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
+{
+    const double u = 1.0 + std::ldexp(1.0, -30);
+    const double w = 1.0 + std::ldexp(1.0, -29);
+    ASSERT_NE(w + -u * u, std::fma(-u, u, w));
+    const std::uint32_t rows = 70;
+    const std::uint32_t cols = 150;
+    Block x(std::size_t{rows} * cols);
+    for (std::size_t j = 0; j < cols; ++j) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            x[i + j * rows] = i == 0 ? (j == 0 ? 1.0 : u) : (j == 0 ? u : w);
+        }
+    }
+    Block expected = x;
+    KernelReference::Reduce(expected, rows, cols);
+    GaussJordan::Reduce(x.data(), rows, cols);
+    for (std::size_t j = 1; j < cols; ++j) {
+        for (std::size_t i = 1; i < rows; ++i) {
+            ASSERT_EQ(x[i + j * rows], 0.0) << i << ", " << j;
+            ASSERT_FALSE(std::signbit(x[i + j * rows]));
+        }
+    }
+    EXPECT_TRUE(KernelReference::SameBlock(expected, x, rows));
+}
+
+}
