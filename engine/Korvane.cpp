@@ -1,0 +1,377 @@
+#include "engine/Korvane.hpp"
+
+#include "engine/BlockTranspose.hpp"
+#include "engine/ElementwiseKernel.hpp"
+#include "engine/GaussJordan.hpp"
+#include "engine/MatrixProduct.hpp"
+#include "engine/MatrixStorageError.hpp"
+#include "engine/RandomGenerator.hpp"
+#include "platform/core/WTime.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr std::uint64_t countLimit = std::numeric_limits<std::uint32_t>::max();
+
+// Element count of a rows x cols matrix, refused when the size lies outside the storage.
+std::size_t CheckedCount(std::uint64_t rows, std::uint64_t cols)
+{
+    if (rows > countLimit || cols > countLimit || rows * cols >= MatrixStorageError::elementLimit)
+        throw MatrixStorageError::TooLarge(rows, cols);
+    return rows * cols;
+}
+
+// Runs action, reporting storage that cannot be had as the matrix error.
+template <typename Action>
+decltype(auto) StorageFor(std::uint64_t rows, std::uint64_t cols, Action action)
+{
+    try {
+        return action();
+    } catch (const std::bad_alloc&) {
+        throw MatrixStorageError::OutOfMemory(rows, cols);
+    }
+}
+
+bool IsZero(double v)
+{
+    return (std::bit_cast<std::uint64_t>(v) << 1) == 0;
+}
+
+// A place in a column-major block: the block, its row count, and the position of the place's
+// first element.
+template <typename Pointer>
+struct BlockPlace
+{
+    Pointer block;
+    std::size_t rows;
+    std::size_t first;
+};
+
+void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows,
+                 std::uint32_t nCols)
+{
+    if (nRows == 0 || nCols == 0)
+        return;
+    for (std::size_t j = 0; j < nCols; ++j)
+        std::copy_n(from.block + from.first + j * from.rows, nRows,
+                    to.block + to.first + j * to.rows);
+}
+
+} // namespace
+
+// Builds the storage of a newRows x newCols matrix of zeros, lets place copy values into it,
+// and only then makes it this matrix's.
+template <typename Place>
+void Korvane::Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place)
+{
+    const std::size_t count = CheckedCount(newRows, newCols);
+    WArray<double> block;
+    double* storage = StorageFor(newRows, newCols, [&] {
+        block.SetCount(count);
+        return block.UniqueData();
+    });
+    place(storage);
+    elements = std::move(block);
+    rows = static_cast<std::uint32_t>(newRows);
+    cols = static_cast<std::uint32_t>(newCols);
+}
+
+Korvane::Korvane(std::uint32_t r, std::uint32_t c)
+{
+    SetSize(r, c);
+}
+
+void Korvane::SetSize(std::uint32_t r, std::uint32_t c)
+{
+    if (r != rows || c != cols) {
+        const std::size_t count = CheckedCount(r, c);
+        StorageFor(r, c, [&] { elements.SetCount(count); });
+        rows = r;
+        cols = c;
+    }
+    if (ElementCount() > 0)
+        std::fill_n(WritableBlock(), ElementCount(), 0.0);
+}
+
+void Korvane::Reset(std::uint32_t r, std::uint32_t c)
+{
+    SetSize(r == 0 ? rows : r, c == 0 ? cols : c);
+}
+
+void Korvane::SetDiagonal(std::uint32_t r, std::uint32_t c, double v)
+{
+    Reset(r, c);
+    const std::size_t diagonal = std::min(rows, cols);
+    if (diagonal == 0)
+        return;
+    double* block = WritableBlock();
+    for (std::size_t k = 0; k < diagonal; ++k)
+        block[k * (std::size_t{rows} + 1)] = v;
+}
+
+void Korvane::Randomize(std::uint32_t r, std::uint32_t c, double scale)
+{
+    SeedRandom();
+    Reset(r, c);
+    if (ElementCount() == 0)
+        return;
+    double* block = WritableBlock();
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < cols; ++j)
+            block[i + j * rows] = RandomValue(scale);
+}
+
+std::int32_t Korvane::LinearIndex(std::uint32_t i, std::uint32_t j) const
+{
+    const std::uint32_t row = i == 0 ? rows : i;
+    const std::uint32_t col = j == 0 ? cols : j;
+    return static_cast<std::int32_t>(rows * (col - 1) + row - 1);
+}
+
+double& Korvane::At(std::uint32_t i, std::uint32_t j)
+{
+    GrowToInclude(i, j);
+    return ElementAt(LinearIndex(i, j));
+}
+
+double& Korvane::Element(std::uint32_t i, std::uint32_t j)
+{
+    return At(i, j);
+}
+
+double& Korvane::AtLinear(std::int32_t k)
+{
+    return ElementAt(k);
+}
+
+Korvane Korvane::SubMatrix(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc)
+{
+    if (nr == 0)
+        nr = rows - r0 + 1;
+    if (nc == 0)
+        nc = cols - c0 + 1;
+    const bool plainBlock = r0 >= 1 && c0 >= 1 && std::uint64_t{r0} + nr - 1 <= countLimit &&
+                            std::uint64_t{c0} + nc - 1 <= countLimit;
+    return plainBlock ? CopyOfBlock(r0, c0, nr, nc) : CopyElementByElement(r0, c0, nr, nc);
+}
+
+// The block lies at 1-based positions of the grown source: grow once, then copy it whole. The
+// growth happens on a copy that becomes this matrix only when everything has succeeded.
+Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
+                             std::uint32_t nc)
+{
+    if (std::size_t{nr} * nc == 0)
+        return Korvane(nr, nc);
+    Korvane source = *this;
+    source.GrowToInclude(r0 + nr - 1, c0 + nc - 1);
+    Korvane result(nr, nc);
+    CopyColumns({source.Block(), source.rows, (r0 - 1) + std::size_t{c0 - 1} * source.rows},
+                {result.WritableBlock(), nr, 0}, nr, nc);
+    *this = source;
+    return result;
+}
+
+// Index 0 (the last row or column as the source has grown so far) or indices that wrap past
+// 2^32: read one element at a time, on a copy so that a failure leaves this matrix unchanged.
+Korvane Korvane::CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
+                                      std::uint32_t nc)
+{
+    Korvane result(nr, nc);
+    Korvane source = *this;
+    for (std::uint32_t i = 1; i <= nr; ++i)
+        for (std::uint32_t j = 1; j <= nc; ++j)
+            result.At(i, j) = source.At(r0 + i - 1, c0 + j - 1);
+    *this = source;
+    return result;
+}
+
+void Korvane::AppendColumns(const Korvane& b)
+{
+    if (rows != b.rows)
+        return;
+    const std::size_t firstAppended = ElementCount();
+    Rebuild(rows, std::uint64_t{cols} + b.cols, [&](double* block) {
+        CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
+        CopyColumns({b.Block(), rows, 0}, {block, rows, firstAppended}, rows, b.cols);
+    });
+}
+
+void Korvane::AppendRows(const Korvane& b)
+{
+    if (cols != b.cols)
+        return;
+    const std::size_t newRows = std::size_t{rows} + b.rows;
+    Rebuild(newRows, cols, [&](double* block) {
+        CopyColumns({Block(), rows, 0}, {block, newRows, 0}, rows, cols);
+        CopyColumns({b.Block(), b.rows, 0}, {block, newRows, rows}, b.rows, cols);
+    });
+}
+
+Korvane Korvane::Transpose() const
+{
+    Korvane result(cols, rows);
+    if (ElementCount() > 0)
+        BlockTranspose::Transpose(Block(), result.WritableBlock(), rows, cols);
+    return result;
+}
+
+std::uint32_t Korvane::FindPivotColumn(std::uint32_t row, std::uint32_t start)
+{
+    for (std::uint64_t c = start; c <= cols; ++c)
+        if (!IsZero(Element(row, static_cast<std::uint32_t>(c))))
+            return static_cast<std::uint32_t>(c);
+    return 0;
+}
+
+void Korvane::ScaleRow(std::uint32_t row, double f)
+{
+    for (std::uint64_t k = 1; k <= cols; ++k) {
+        const auto col = static_cast<std::uint32_t>(k);
+        Element(row, col) = f * Element(row, col);
+    }
+}
+
+void Korvane::AddRowMultiple(std::uint32_t src, std::uint32_t dst, double f)
+{
+    for (std::uint64_t k = 1; k <= cols; ++k) {
+        const auto col = static_cast<std::uint32_t>(k);
+        Element(dst, col) = Element(dst, col) + f * Element(src, col);
+    }
+}
+
+void Korvane::PivotRow(std::uint32_t r)
+{
+    const std::uint32_t c = FindPivotColumn(r, r);
+    if (c == 0)
+        return;
+    const double pivot = Element(r, c);
+    if (pivot != 1.0)
+        ScaleRow(r, 1.0 / pivot);
+    for (std::uint64_t i = 1; i <= rows; ++i) {
+        const auto row = static_cast<std::uint32_t>(i);
+        const double v = Element(row, c);
+        if (row != r && !IsZero(v))
+            AddRowMultiple(r, row, -v);
+    }
+}
+
+void Korvane::RowReduce()
+{
+    ReduceFrom(1);
+}
+
+void Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
+{
+    if (ElementCount() == 0 || firstNeededColumn > cols)
+        return;
+    GaussJordan::Reduce(WritableBlock(), rows, cols,
+                        static_cast<std::uint32_t>(firstNeededColumn));
+}
+
+Korvane Korvane::Inverse() const
+{
+    Korvane identity;
+    identity.SetDiagonal(rows, cols, 1.0);
+    Korvane reduced = Augment(*this, identity);
+    reduced.ReduceFrom(std::uint64_t{cols} + 1);
+    return reduced.SubMatrix(1, cols + 1, 0, 0);
+}
+
+double* Korvane::WritableBlock()
+{
+    return StorageFor(rows, cols, [&] { return elements.UniqueData(); });
+}
+
+double& Korvane::ElementAt(std::int32_t k)
+{
+    return StorageFor(rows, cols, [&]() -> double& { return elements[k]; });
+}
+
+void Korvane::GrowToInclude(std::uint32_t i, std::uint32_t j)
+{
+    if (i <= rows && j <= cols)
+        return;
+    Rebuild(std::max(i, rows), std::max(j, cols), [&](double* block) {
+        CopyColumns({Block(), rows, 0}, {block, std::max(i, rows), 0}, rows, cols);
+    });
+}
+
+Korvane Korvane::Combine(const Korvane& a, const Korvane& b, ElementwiseOperation operation)
+{
+    Korvane result;
+    if (a.rows != b.rows || a.cols != b.cols)
+        return result;
+    result.SetSize(a.rows, a.cols);
+    if (result.ElementCount() > 0)
+        operation(a.Block(), b.Block(), result.WritableBlock(), result.ElementCount());
+    return result;
+}
+
+Korvane operator+(const Korvane& a, const Korvane& b)
+{
+    return Korvane::Combine(a, b, ElementwiseKernel::Add);
+}
+
+Korvane operator-(const Korvane& a, const Korvane& b)
+{
+    return Korvane::Combine(a, b, ElementwiseKernel::Subtract);
+}
+
+Korvane operator-(const Korvane& a)
+{
+    Korvane result(a.rows, a.cols);
+    if (result.ElementCount() > 0)
+        ElementwiseKernel::Negate(a.Block(), result.WritableBlock(), result.ElementCount());
+    return result;
+}
+
+Korvane operator*(const Korvane& a, const Korvane& b)
+{
+    Korvane result;
+    if (a.cols != b.rows)
+        return result;
+    result.SetSize(a.rows, b.cols);
+    if (result.ElementCount() > 0)
+        MatrixProduct::Multiply(a.Block(), b.Block(), result.WritableBlock(), a.rows, a.cols,
+                                b.cols);
+    return result;
+}
+
+Korvane Augment(const Korvane& a, const Korvane& b)
+{
+    Korvane result = a;
+    result.AppendColumns(b);
+    return result;
+}
+
+Korvane LeftDivide(const Korvane& a, const Korvane& b)
+{
+    Korvane reduced = Augment(a, b);
+    reduced.ReduceFrom(std::uint64_t{a.cols} + 1);
+    return reduced.SubMatrix(1, a.cols + 1, 0, 0);
+}
+
+Korvane Transposed(const Korvane& a)
+{
+    return a.Transpose();
+}
+
+Korvane Inverted(const Korvane& a)
+{
+    return a.Inverse();
+}
+
+void SeedRandom()
+{
+    const WTime now = WTime::CurrentUTC();
+    RandomGenerator::Seed(now.Day() * 1000u + now.Milliseconds() + now.Second());
+}
+
+double RandomValue(double scale)
+{
+    return static_cast<double>(RandomGenerator::Draw()) * scale / 32767.0;
+}
