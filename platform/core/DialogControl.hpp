@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// One CONTROL line of a dialog template; the rectangle is in dialog units.
+struct DialogControl {
+    std::string text;
+    bool textIsResourceId = false; // the text was a number: the id of an image resource
+    int id = 0;
+    std::string windowClass;
+    std::uint32_t style = 0;
+    std::uint32_t extendedStyle = 0;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+};

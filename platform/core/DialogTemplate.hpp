@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/DialogControl.hpp"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A DIALOGEX template: the window's own settings and its controls in script order.
+struct DialogTemplate {
+    std::string name;
+    std::uint32_t style = 0;
+    std::uint32_t extendedStyle = 0;
+    int x = 0;
+    int y = 0;
+    int cx = 0;
+    int cy = 0;
+    std::string caption;
+    std::string fontFace;
+    int fontPoints = 0;
+    int fontWeight = 0;
+    bool fontItalic = false;
+    std::string menu; // the name of the template's menu bar, empty for none
+    std::vector<DialogControl> controls;
+
+    const DialogControl* FindControl(int id) const;
+};
