@@ -37,7 +37,7 @@ WString& WString::Sprintf(const char* format, ...)
     return *this;
 }
 
-std::int32_t WString::ConvertToLong() const
+WLong WString::ConvertToLong() const
 {
     constexpr std::int64_t maxValue = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t minValue = std::numeric_limits<std::int32_t>::min();

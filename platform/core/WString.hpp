@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/WTypes.hpp"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +25,7 @@ public:
     // Base 10: leading blanks skipped, an optional sign, the leading digits read and whatever
     // follows ignored; 0 when the text does not start with a number. Values beyond the 32-bit
     // range saturate at its ends, as a 32-bit strtol would.
-    std::int32_t ConvertToLong() const;
+    WLong ConvertToLong() const;
 
     // Byte index of the first occurrence of c at or after start, or -1 when there is none.
     int Position(char c, int start = 0) const;

@@ -105,18 +105,8 @@ std::string DepfilePath(const fs::path& path)
     return out;
 }
 
-void WriteIfChanged(const fs::path& path, const std::string& text)
+void Write(const fs::path& path, const std::string& text)
 {
-    std::error_code ignored;
-    if (fs::exists(path, ignored)) {
-        try {
-            if (ReadFile(path) == text) {
-                return;
-            }
-        } catch (const std::runtime_error&) {
-            // unreadable: write it anew below
-        }
-    }
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << text;
     if (!out) {
@@ -132,11 +122,14 @@ int Embed(const fs::path& scriptPath, const fs::path& output, const fs::path& de
     std::string dependencies = DepfilePath(output) + ":";
     for (const std::string& name : script.NamedFiles()) {
         const fs::path path = scriptPath.parent_path() / name;
+        if (!fs::is_regular_file(path)) {
+            throw std::runtime_error(scriptName + " names \"" + name + "\", which is not a file: " + path.string());
+        }
         files.push_back({name, ReadFile(path)});
         dependencies += " " + DepfilePath(fs::absolute(path));
     }
-    WriteIfChanged(output, GeneratedSource(files, accessor));
-    WriteIfChanged(depfile, dependencies + "\n");
+    Write(output, GeneratedSource(files, accessor));
+    Write(depfile, dependencies + "\n");
     return 0;
 }
 

@@ -103,7 +103,7 @@ TEST(WString, LengthAndEmptiness)
     EXPECT_EQ(WString().GetLength(), 0);
     EXPECT_STREQ(WString().GetText(), "");
     EXPECT_FALSE(WString("a").IsEmpty());
-    EXPECT_EQ(WString("\xC3\xA9t\xC3\xA9").GetLength(), 6); // UTF-8 bytes
+    EXPECT_EQ(WString("\xC3\xA9t\xC3\xA9").GetLength(), 5); // UTF-8 bytes
 }
 
 } // namespace
