@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/DialogRect.hpp"
 #include <cstdint>
 #include <string>
 
@@ -11,8 +12,5 @@ struct DialogControl {
     std::string windowClass;
     std::uint32_t style = 0;
     std::uint32_t extendedStyle = 0;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
+    DialogRect rect;
 };

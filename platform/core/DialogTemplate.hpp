@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/DialogControl.hpp"
+#include "platform/core/DialogRect.hpp"
 
 #include <cstdint>
 #include <string>
@@ -11,10 +12,7 @@ struct DialogTemplate {
     std::string name;
     std::uint32_t style = 0;
     std::uint32_t extendedStyle = 0;
-    int x = 0;
-    int y = 0;
-    int cx = 0;
-    int cy = 0;
+    DialogRect rect;
     std::string caption;
     std::string fontFace;
     int fontPoints = 0;

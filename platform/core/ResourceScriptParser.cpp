@@ -84,13 +84,7 @@ void ResourceScriptParser::ParseDialog(const std::string& name)
 {
     DialogTemplate dialog;
     dialog.name = name;
-    dialog.x = ParseInt();
-    ExpectComma();
-    dialog.y = ParseInt();
-    ExpectComma();
-    dialog.cx = ParseInt();
-    ExpectComma();
-    dialog.cy = ParseInt();
+    dialog.rect = ParseRect();
     if (SkipPunctuation(',')) {
         ParseInt(); // help context id: no help system here
     }
@@ -165,13 +159,7 @@ DialogControl ResourceScriptParser::ParseControl()
     ExpectComma();
     control.style = ParseStyle();
     ExpectComma();
-    control.x = ParseInt();
-    ExpectComma();
-    control.y = ParseInt();
-    ExpectComma();
-    control.cx = ParseInt();
-    ExpectComma();
-    control.cy = ParseInt();
+    control.rect = ParseRect();
     if (SkipPunctuation(',')) {
         control.extendedStyle = ParseStyle();
         if (SkipPunctuation(',')) {
@@ -397,6 +385,19 @@ int ResourceScriptParser::ParseInt()
         Fail("number out of the signed 32-bit range");
     }
     return static_cast<int>(value);
+}
+
+DialogRect ResourceScriptParser::ParseRect()
+{
+    DialogRect rect;
+    rect.x = ParseInt();
+    ExpectComma();
+    rect.y = ParseInt();
+    ExpectComma();
+    rect.cx = ParseInt();
+    ExpectComma();
+    rect.cy = ParseInt();
+    return rect;
 }
 
 std::uint32_t ResourceScriptParser::ParseStyle()

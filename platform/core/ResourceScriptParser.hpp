@@ -35,6 +35,7 @@ private:
     std::int64_t ParseExpression();
     std::int64_t ParseTerm();
     int ParseInt();
+    DialogRect ParseRect();
     std::uint32_t ParseStyle();
     std::string ParseString(const char* what);
     std::string ParseFileName();

@@ -79,10 +79,10 @@ TEST_F(ResourceScriptReading, ReadsDialogTemplates)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->style, 0x10CF0040u);
     EXPECT_EQ(main->extendedStyle, 0x400u);
-    EXPECT_EQ(main->x, 156);
-    EXPECT_EQ(main->y, 94);
-    EXPECT_EQ(main->cx, 295);
-    EXPECT_EQ(main->cy, 265);
+    EXPECT_EQ(main->rect.x, 156);
+    EXPECT_EQ(main->rect.y, 94);
+    EXPECT_EQ(main->rect.cx, 295);
+    EXPECT_EQ(main->rect.cy, 265);
     EXPECT_EQ(main->caption, "Zelkora - Matrix Calculator");
     EXPECT_EQ(main->fontFace, "MS Sans Serif");
     EXPECT_EQ(main->fontPoints, 8);
@@ -95,10 +95,10 @@ TEST_F(ResourceScriptReading, ReadsDialogTemplates)
     EXPECT_EQ(edit.windowClass, "EDIT");
     EXPECT_EQ(edit.style, 0x50820880u);
     EXPECT_EQ(edit.extendedStyle, 0x200u);
-    EXPECT_EQ(edit.x, 6);
-    EXPECT_EQ(edit.y, 20);
-    EXPECT_EQ(edit.cx, 70);
-    EXPECT_EQ(edit.cy, 16);
+    EXPECT_EQ(edit.rect.x, 6);
+    EXPECT_EQ(edit.rect.y, 20);
+    EXPECT_EQ(edit.rect.cx, 70);
+    EXPECT_EQ(edit.rect.cy, 16);
 
     EXPECT_EQ(main->FindControl(108)->windowClass, "SysListView32");
     EXPECT_EQ(main->FindControl(108)->extendedStyle, 0x20000u);
@@ -110,7 +110,7 @@ TEST_F(ResourceScriptReading, ReadsDialogTemplates)
     EXPECT_TRUE(picture->textIsResourceId);
     EXPECT_EQ(picture->text, "110");
     EXPECT_EQ(picture->windowClass, "STATIC");
-    EXPECT_EQ(picture->x, -2);
+    EXPECT_EQ(picture->rect.x, -2);
 }
 
 TEST_F(ResourceScriptReading, DecodesStringsAndDialogOptions)
@@ -286,7 +286,7 @@ TEST(ResourceScript, DeepNestingIsRefusedNotOverflowed)
                              ", 2, 3, 4 BEGIN END";
     EXPECT_THROW(ResourceScript::Parse(deep), ResourceScriptError);
     const std::string manySigns = "D DIALOGEX " + std::string(100000, '-') + "1, 2, 3, 4 BEGIN END";
-    EXPECT_EQ(ResourceScript::Parse(manySigns).FindDialog("D")->x, 1);
+    EXPECT_EQ(ResourceScript::Parse(manySigns).FindDialog("D")->rect.x, 1);
 }
 
 } // namespace
