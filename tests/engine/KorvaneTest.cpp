@@ -1,6 +1,7 @@
 #include "engine/Korvane.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WTime.hpp"
+#include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
 #include <gtest/gtest.h>
@@ -298,6 +299,34 @@ TEST(KorvaneTest, AppendsBeyondThirtyTwoBitCountsAreRefused)
     Korvane tall(3000000000u, 0);
     EXPECT_THROW(tall.AppendRows(Korvane(3000000000u, 0)), MatrixStorageError);
     EXPECT_EQ(tall.Rows(), 3000000000u);
+}
+
+TEST(KorvaneTest, StorageThatCannotBeHadIsRefusedLeavingTheMatrixUnchanged)
+{
+    const std::function<void(Korvane&)> refused[] = {
+        [](Korvane& m) { m.SetSize(9, 8); },
+        [](Korvane& m) { m.SetSize(8, 8); },
+        [](Korvane& m) { m.At(9, 1); },
+        [](Korvane& m) { m.At(1, 9); },
+        [](Korvane& m) { m.AtLinear(0); },
+        [](Korvane& m) { m.AppendRows(Korvane(1, 8)); },
+        [](Korvane& m) { m.SubMatrix(1, 1, 9, 1); },
+        [](Korvane& m) { m.SubMatrix(0, 1, 9, 1); },
+        [](Korvane& m) { m.SetDiagonal(0, 0, 1.0); },
+        [](Korvane& m) { m.Randomize(0, 0, 1.0); },
+    };
+    Korvane original(8, 8);
+    original.SetDiagonal(0, 0, 3.0);
+    const MatrixRows values = RowsOf(original);
+    for (const auto& operation : refused) {
+        Korvane m = original;
+        {
+            const FailingAllocation noRoomForAMatrix(8 * 8 * sizeof(double));
+            EXPECT_THROW(operation(m), MatrixStorageError);
+        }
+        EXPECT_EQ(RowsOf(m), values);
+        EXPECT_EQ(RowsOf(original), values);
+    }
 }
 
 TEST(KorvaneTest, RefusalMessageNamesTheSize)
