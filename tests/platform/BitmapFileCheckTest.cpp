@@ -1,0 +1,132 @@
+#include "platform/core/BitmapFileCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<unsigned char>;
+
+void Put16(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    bytes[at] = static_cast<unsigned char>(value);
+    bytes[at + 1] = static_cast<unsigned char>(value >> 8);
+}
+
+void Put32(Bytes& bytes, std::size_t at, std::uint32_t value)
+{
+    Put16(bytes, at, value & 0xFFFF);
+    Put16(bytes, at + 2, value >> 16);
+}
+
+// A complete uncompressed bitmap with a 40-byte header, as a paint program writes it.
+Bytes MakeBitmap(std::int32_t width, std::int32_t height, std::uint32_t bitCount)
+{
+    const std::uint32_t paletteSize = bitCount <= 8 ? (1u << bitCount) * 4 : 0;
+    const std::uint32_t stride = (static_cast<std::uint32_t>(width) * bitCount + 31) / 32 * 4;
+    const std::uint32_t rows = static_cast<std::uint32_t>(height < 0 ? -height : height);
+    const std::uint32_t offset = 14 + 40 + paletteSize;
+    Bytes bytes(offset + stride * rows, 0x5A);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+    Put32(bytes, 6, 0);
+    Put32(bytes, 10, offset);
+    Put32(bytes, 14, 40);
+    Put32(bytes, 18, static_cast<std::uint32_t>(width));
+    Put32(bytes, 22, static_cast<std::uint32_t>(height));
+    Put16(bytes, 26, 1);
+    Put16(bytes, 28, bitCount);
+    Put32(bytes, 30, 0);
+    Put32(bytes, 34, stride * rows);
+    Put32(bytes, 46, 0);
+    return bytes;
+}
+
+TEST(BitmapFileCheck, AcceptsWellFormedUncompressedBitmaps)
+{
+    for (std::uint32_t bits : {1u, 4u, 8u, 24u, 32u}) {
+        EXPECT_TRUE(BitmapFileCheck::IsWellFormed(MakeBitmap(13, 7, bits))) << bits << " bits";
+    }
+    EXPECT_TRUE(BitmapFileCheck::IsWellFormed(MakeBitmap(5, -3, 4))) << "top-down rows";
+}
+
+TEST(BitmapFileCheck, RefusesEveryTruncation)
+{
+    const Bytes whole = MakeBitmap(9, 4, 4);
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        const Bytes cut(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length));
+        EXPECT_FALSE(BitmapFileCheck::IsWellFormed(cut)) << "cut to " << length << " bytes";
+    }
+}
+
+struct Forgery {
+    std::string what;
+    std::function<void(Bytes&)> change;
+};
+
+TEST(BitmapFileCheck, RefusesForgedHeaders)
+{
+    const std::vector<Forgery> forgeries = {
+        {"wrong signature", [](Bytes& b) { b[1] = 'A'; }},
+        {"unknown header size", [](Bytes& b) { Put32(b, 14, 41); }},
+        {"header larger than the file", [](Bytes& b) { Put32(b, 14, 124); b.resize(100); }},
+        {"zero width", [](Bytes& b) { Put32(b, 18, 0); }},
+        {"negative width", [](Bytes& b) { Put32(b, 18, 0xFFFFFFF0u); }},
+        {"zero height", [](Bytes& b) { Put32(b, 22, 0); }},
+        {"most negative height", [](Bytes& b) { Put32(b, 22, 0x80000000u); }},
+        {"huge width", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFFu); }},
+        {"two planes", [](Bytes& b) { Put16(b, 26, 2); }},
+        {"seven bits per pixel", [](Bytes& b) { Put16(b, 28, 7); }},
+        {"run-length compressed", [](Bytes& b) { Put32(b, 30, 2); }},
+        {"embedded PNG", [](Bytes& b) { Put32(b, 30, 5); }},
+        {"bit fields on a palette image", [](Bytes& b) { Put32(b, 30, 3); }},
+        {"palette larger than the depth allows", [](Bytes& b) { Put32(b, 46, 17); }},
+        {"pixels inside the palette", [](Bytes& b) { Put32(b, 10, 14 + 40 + 8); }},
+        {"pixels beyond the end", [](Bytes& b) { Put32(b, 10, 0xFFFFFFF0u); }},
+        {"rows taller than the data", [](Bytes& b) { Put32(b, 22, 40); }},
+    };
+    for (const Forgery& forgery : forgeries) {
+        Bytes bytes = MakeBitmap(9, 4, 4);
+        forgery.change(bytes);
+        EXPECT_FALSE(BitmapFileCheck::IsWellFormed(bytes)) << forgery.what;
+    }
+}
+
+TEST(BitmapFileCheck, RefusesGarbage)
+{
+    Bytes garbage(4096);
+    std::uint32_t state = 12345;
+    for (unsigned char& byte : garbage) {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<unsigned char>(state >> 16);
+    }
+    EXPECT_FALSE(BitmapFileCheck::IsWellFormed(garbage));
+    garbage[0] = 'B';
+    garbage[1] = 'M';
+    EXPECT_FALSE(BitmapFileCheck::IsWellFormed(garbage));
+    EXPECT_FALSE(BitmapFileCheck::IsWellFormed({}));
+}
+
+TEST(BitmapFileCheck, AcceptsOldCoreHeader)
+{
+    // 12-byte header: 16-bit sizes and a palette of three-byte entries.
+    Bytes bytes(14 + 12 + 2 * 3 + 4 * 2, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    Put32(bytes, 10, 14 + 12 + 2 * 3);
+    Put32(bytes, 14, 12);
+    Put16(bytes, 18, 3);
+    Put16(bytes, 20, 2);
+    Put16(bytes, 22, 1);
+    Put16(bytes, 24, 1);
+    EXPECT_TRUE(BitmapFileCheck::IsWellFormed(bytes));
+    bytes.pop_back();
+    EXPECT_FALSE(BitmapFileCheck::IsWellFormed(bytes));
+}
+
+} // namespace
