@@ -1,0 +1,172 @@
+// Times the engine's product, inverse and left division against single-threaded
+// OpenBLAS and LAPACKE on the same matrices, and prints the ratios.
+
+#include <cstdint>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <cblas.h>
+#include <lapacke.h>
+
+#include "bench/RatioReporter.hpp"
+#include "engine/GaussJordan.hpp"
+#include "engine/MatrixProduct.hpp"
+
+namespace {
+
+using Block = std::vector<double>;
+
+const std::vector<int> sizes = {250, 500, 1000, 2000};
+
+// Random entries in [-1, 1] with n added on the diagonal: every pivot lies on the
+// diagonal and the values stay far from overflow and denormals.
+Block WellConditioned(int n, std::uint64_t seed)
+{
+    std::mt19937_64 engine(seed);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    Block a(static_cast<std::size_t>(n) * n);
+    for (double& v : a) {
+        v = value(engine);
+    }
+    for (int i = 0; i < n; ++i) {
+        a[i + static_cast<std::size_t>(i) * n] += n;
+    }
+    return a;
+}
+
+// [a | b], reduced up to the columns after a's own, and those columns returned.
+Block ReduceAugmented(const Block& a, const Block& b, int n)
+{
+    const std::size_t square = static_cast<std::size_t>(n) * n;
+    Block x(2 * square);
+    std::copy(a.begin(), a.end(), x.begin());
+    std::copy(b.begin(), b.end(), x.begin() + square);
+    GaussJordan::Reduce(x.data(), n, 2 * n, n + 1);
+    return Block(x.begin() + square, x.end());
+}
+
+Block Identity(int n)
+{
+    Block e(static_cast<std::size_t>(n) * n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        e[i + static_cast<std::size_t>(i) * n] = 1.0;
+    }
+    return e;
+}
+
+void EngineProduct(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 1);
+    const Block b = WellConditioned(n, 2);
+    Block c(a.size());
+    for (auto _ : state) {
+        MatrixProduct::Multiply(a.data(), b.data(), c.data(), n, n, n);
+        benchmark::DoNotOptimize(c.data());
+    }
+}
+
+void ReferenceProduct(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 1);
+    const Block b = WellConditioned(n, 2);
+    Block c(a.size());
+    for (auto _ : state) {
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, a.data(), n,
+                    b.data(), n, 0.0, c.data(), n);
+        benchmark::DoNotOptimize(c.data());
+    }
+}
+
+void EngineInverse(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 3);
+    const Block e = Identity(n);
+    for (auto _ : state) {
+        Block inverse = ReduceAugmented(a, e, n);
+        benchmark::DoNotOptimize(inverse.data());
+    }
+}
+
+void ReferenceInverse(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 3);
+    std::vector<lapack_int> pivots(n);
+    for (auto _ : state) {
+        Block inverse = a;
+        LAPACKE_dgetrf(LAPACK_COL_MAJOR, n, n, inverse.data(), n, pivots.data());
+        LAPACKE_dgetri(LAPACK_COL_MAJOR, n, inverse.data(), n, pivots.data());
+        benchmark::DoNotOptimize(inverse.data());
+    }
+}
+
+void EngineLeftDivide(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 4);
+    const Block b = WellConditioned(n, 5);
+    for (auto _ : state) {
+        Block quotient = ReduceAugmented(a, b, n);
+        benchmark::DoNotOptimize(quotient.data());
+    }
+}
+
+void ReferenceLeftDivide(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const Block a = WellConditioned(n, 4);
+    const Block b = WellConditioned(n, 5);
+    std::vector<lapack_int> pivots(n);
+    for (auto _ : state) {
+        Block factors = a;
+        Block quotient = b;
+        LAPACKE_dgesv(LAPACK_COL_MAJOR, n, n, factors.data(), n, pivots.data(), quotient.data(), n);
+        benchmark::DoNotOptimize(quotient.data());
+    }
+}
+
+struct Operation {
+    std::string name;
+    void (*engine)(benchmark::State&);
+    void (*reference)(benchmark::State&);
+};
+
+const std::vector<Operation> operations = {
+    {"Product", EngineProduct, ReferenceProduct},
+    {"Inverse", EngineInverse, ReferenceInverse},
+    {"LeftDivide", EngineLeftDivide, ReferenceLeftDivide},
+};
+
+}
+
+int main(int argc, char** argv)
+{
+    openblas_set_num_threads(1);
+    std::printf("OpenBLAS %s, kernel %s, single thread\n", openblas_get_config(),
+                openblas_get_corename());
+    std::vector<std::string> names;
+    for (const Operation& operation : operations) {
+        names.push_back(operation.name);
+        for (int n : sizes) {
+            benchmark::RegisterBenchmark((operation.name + "/Engine").c_str(), operation.engine)
+                ->Arg(n)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((operation.name + "/OpenBLAS").c_str(), operation.reference)
+                ->Arg(n)->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintRatios(names, sizes, "Engine", "OpenBLAS");
+    benchmark::Shutdown();
+    return 0;
+}

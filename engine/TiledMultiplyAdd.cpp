@@ -1,0 +1,218 @@
+#include "engine/TiledMultiplyAdd.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include <immintrin.h>
+
+#include "engine/KernelPath.hpp"
+
+namespace {
+
+// Register tile: 8 rows (two AVX2 vectors) by 6 columns, 12 accumulators.
+constexpr std::size_t tileRows = 8;
+constexpr std::size_t tileCols = 6;
+// Cache blocks: a packed block of a (blockRows x blockDepth) stays in L2, a packed
+// column strip of b (blockDepth x tileCols) in L1.
+constexpr std::size_t blockDepth = 256;
+constexpr std::size_t blockRows = 96;
+constexpr std::size_t blockCols = 2040;
+
+// Runs kc terms on one tile. a holds kc groups of tileRows values, b kc groups of
+// tileCols values; the tile c (leading dimension ldc) is loaded when `load`, else starts
+// at +0.0.
+using TileKernel = void (*)(std::size_t kc, const double* a, const double* b, double* c,
+                            std::size_t ldc, bool load);
+
+template <bool skipZeros>
+void PortableTile(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc,
+                  bool load)
+{
+    double sum[tileRows * tileCols] = {};
+    for (std::size_t j = 0; j < tileCols && load; ++j) {
+        for (std::size_t i = 0; i < tileRows; ++i) {
+            sum[i + j * tileRows] = c[i + j * ldc];
+        }
+    }
+    for (std::size_t p = 0; p < kc; ++p, a += tileRows, b += tileCols) {
+        for (std::size_t j = 0; j < tileCols; ++j) {
+            for (std::size_t i = 0; i < tileRows; ++i) {
+                if (!skipZeros || a[i] != 0.0) {
+                    const double term = a[i] * b[j];
+                    sum[i + j * tileRows] = sum[i + j * tileRows] + term;
+                }
+            }
+        }
+    }
+    for (std::size_t j = 0; j < tileCols; ++j) {
+        for (std::size_t i = 0; i < tileRows; ++i) {
+            c[i + j * ldc] = sum[i + j * tileRows];
+        }
+    }
+}
+
+// Multiply and add stay two instructions: the build forbids contraction and the target
+// has no FMA. With skipZeros, lanes whose factor from a is +-0.0 keep their sum.
+template <bool skipZeros>
+__attribute__((target("avx2"))) void Avx2Tile(std::size_t kc, const double* a,
+                                               const double* b, double* c, std::size_t ldc,
+                                               bool load)
+{
+    __m256d sum[2][tileCols];
+#pragma GCC unroll 6
+    for (std::size_t j = 0; j < tileCols; ++j) {
+        sum[0][j] = load ? _mm256_loadu_pd(c + j * ldc) : _mm256_setzero_pd();
+        sum[1][j] = load ? _mm256_loadu_pd(c + j * ldc + 4) : _mm256_setzero_pd();
+    }
+    const __m256d zero = _mm256_setzero_pd();
+    for (std::size_t p = 0; p < kc; ++p, a += tileRows, b += tileCols) {
+        const __m256d a0 = _mm256_loadu_pd(a);
+        const __m256d a1 = _mm256_loadu_pd(a + 4);
+        const __m256d keep0 = _mm256_cmp_pd(a0, zero, _CMP_NEQ_UQ);
+        const __m256d keep1 = _mm256_cmp_pd(a1, zero, _CMP_NEQ_UQ);
+#pragma GCC unroll 6
+        for (std::size_t j = 0; j < tileCols; ++j) {
+            const __m256d bv = _mm256_broadcast_sd(b + j);
+            const __m256d s0 = _mm256_add_pd(sum[0][j], _mm256_mul_pd(a0, bv));
+            const __m256d s1 = _mm256_add_pd(sum[1][j], _mm256_mul_pd(a1, bv));
+            sum[0][j] = skipZeros ? _mm256_blendv_pd(sum[0][j], s0, keep0) : s0;
+            sum[1][j] = skipZeros ? _mm256_blendv_pd(sum[1][j], s1, keep1) : s1;
+        }
+    }
+#pragma GCC unroll 6
+    for (std::size_t j = 0; j < tileCols; ++j) {
+        _mm256_storeu_pd(c + j * ldc, sum[0][j]);
+        _mm256_storeu_pd(c + j * ldc + 4, sum[1][j]);
+    }
+}
+
+struct TileKernels {
+    TileKernel plain;
+    TileKernel skippingZeros;
+};
+
+TileKernels ChooseKernels()
+{
+    if (KernelPath::UseAvx2()) {
+        return {Avx2Tile<false>, Avx2Tile<true>};
+    }
+    return {PortableTile<false>, PortableTile<true>};
+}
+
+// Packs rows [i0, i0 + mc) and terms [p0, p0 + kc) of a into tile-high strips, padding
+// missing rows with zeros. Returns, per strip, whether any real factor is +-0.0.
+void PackRows(TiledMultiplyAdd::View a, std::size_t m, std::size_t i0, std::size_t mc,
+              std::size_t p0, std::size_t kc, double* packed, std::vector<char>& stripHasZero)
+{
+    stripHasZero.assign((mc + tileRows - 1) / tileRows, 0);
+    for (std::size_t strip = 0; strip * tileRows < mc; ++strip) {
+        const std::size_t first = i0 + strip * tileRows;
+        const std::size_t count = std::min(tileRows, m - first);
+        double* out = packed + strip * tileRows * kc;
+        bool hasZero = false;
+        for (std::size_t p = 0; p < kc; ++p, out += tileRows) {
+            const double* column = a.data + (p0 + p) * a.colStep + first * a.rowStep;
+            for (std::size_t i = 0; i < tileRows; ++i) {
+                out[i] = i < count ? column[i * a.rowStep] : 0.0;
+                hasZero = hasZero || (i < count && out[i] == 0.0);
+            }
+        }
+        stripHasZero[strip] = hasZero;
+    }
+}
+
+// Packs terms [p0, p0 + kc) and columns [j0, j0 + nc) of b into tile-wide strips,
+// padding missing columns with zeros.
+void PackColumns(TiledMultiplyAdd::View b, std::size_t n, std::size_t p0, std::size_t kc,
+                 std::size_t j0, std::size_t nc, double* packed)
+{
+    for (std::size_t strip = 0; strip * tileCols < nc; ++strip) {
+        const std::size_t first = j0 + strip * tileCols;
+        const std::size_t count = std::min(tileCols, n - first);
+        double* out = packed + strip * tileCols * kc;
+        for (std::size_t p = 0; p < kc; ++p, out += tileCols) {
+            const double* row = b.data + (p0 + p) * b.rowStep + first * b.colStep;
+            for (std::size_t j = 0; j < tileCols; ++j) {
+                out[j] = j < count ? row[j * b.colStep] : 0.0;
+            }
+        }
+    }
+}
+
+// A tile cut by the edge of c runs on a full-size copy.
+void RunEdgeTile(TileKernel kernel, std::size_t kc, const double* a, const double* b, double* c,
+                 std::size_t ldc, std::size_t rows, std::size_t cols, bool load)
+{
+    double tile[tileRows * tileCols] = {};
+    for (std::size_t j = 0; j < cols; ++j) {
+        for (std::size_t i = 0; i < rows && load; ++i) {
+            tile[i + j * tileRows] = c[i + j * ldc];
+        }
+    }
+    kernel(kc, a, b, tile, tileRows, load);
+    for (std::size_t j = 0; j < cols; ++j) {
+        for (std::size_t i = 0; i < rows; ++i) {
+            c[i + j * ldc] = tile[i + j * tileRows];
+        }
+    }
+}
+
+void FillPositiveZero(double* c, std::size_t ldc, std::size_t m, std::size_t n)
+{
+    for (std::size_t j = 0; j < n; ++j) {
+        std::fill(c + j * ldc, c + j * ldc + m, 0.0);
+    }
+}
+
+}
+
+void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size_t m,
+                           std::size_t k, std::size_t n, Start start, Zeros zeros)
+{
+    if (m == 0 || n == 0) {
+        return;
+    }
+    if (k == 0) {
+        if (start == Start::Zero) {
+            FillPositiveZero(c, ldc, m, n);
+        }
+        return;
+    }
+    const TileKernels kernels = ChooseKernels();
+    const std::size_t depth = std::min(blockDepth, k);
+    const std::size_t width = std::min(blockCols, (n + tileCols - 1) / tileCols * tileCols);
+    const std::size_t height = std::min(blockRows, (m + tileRows - 1) / tileRows * tileRows);
+    std::vector<double> packedB(depth * width);
+    std::vector<double> packedA(depth * height);
+    std::vector<char> stripHasZero;
+    for (std::size_t j0 = 0; j0 < n; j0 += blockCols) {
+        const std::size_t nc = std::min(blockCols, n - j0);
+        for (std::size_t p0 = 0; p0 < k; p0 += blockDepth) {
+            const std::size_t kc = std::min(blockDepth, k - p0);
+            const bool load = p0 > 0 || start == Start::Existing;
+            PackColumns(b, n, p0, kc, j0, nc, packedB.data());
+            for (std::size_t i0 = 0; i0 < m; i0 += blockRows) {
+                const std::size_t mc = std::min(blockRows, m - i0);
+                PackRows(a, m, i0, mc, p0, kc, packedA.data(), stripHasZero);
+                for (std::size_t jr = 0; jr < nc; jr += tileCols) {
+                    const double* bStrip = packedB.data() + jr * kc;
+                    const std::size_t cols = std::min(tileCols, nc - jr);
+                    for (std::size_t ir = 0; ir < mc; ir += tileRows) {
+                        const double* aStrip = packedA.data() + ir * kc;
+                        const std::size_t rows = std::min(tileRows, mc - ir);
+                        const TileKernel kernel =
+                            zeros == Zeros::Skip && stripHasZero[ir / tileRows]
+                                ? kernels.skippingZeros
+                                : kernels.plain;
+                        double* tile = c + (i0 + ir) + (j0 + jr) * ldc;
+                        if (rows == tileRows && cols == tileCols) {
+                            kernel(kc, aStrip, bStrip, tile, ldc, load);
+                        } else {
+                            RunEdgeTile(kernel, kc, aStrip, bStrip, tile, ldc, rows, cols, load);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
