@@ -1,5 +1,6 @@
 #include "bench/RatioReporter.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -17,9 +18,13 @@ std::string RunName(const std::string& operation, const std::string& side, int n
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
     for (const Run& run : runs) {
-        if (run.iterations > 0 && !run.error_occurred) {
-            secondsPerIteration[run.benchmark_name()] =
-                run.real_accumulated_time / static_cast<double>(run.iterations);
+        if (run.run_type != Run::RT_Iteration || run.iterations == 0 || run.error_occurred) {
+            continue;
+        }
+        const double seconds = run.real_accumulated_time / static_cast<double>(run.iterations);
+        const auto [entry, added] = secondsPerIteration.emplace(run.benchmark_name(), seconds);
+        if (!added) {
+            entry->second = std::min(entry->second, seconds);
         }
     }
     ConsoleReporter::ReportRuns(runs);

@@ -6,8 +6,9 @@
 
 #include <benchmark/benchmark.h>
 
-// Console reporter that also keeps each run's time per iteration, so that the engine's
-// figures can be set against the reference library's from the same run.
+// Console reporter that also keeps each benchmark's best time per iteration (the least
+// disturbed of its repetitions), so that the engine's figures can be set against the
+// reference library's from the same run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;

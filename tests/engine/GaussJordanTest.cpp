@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/EachKernelPath.hpp"
 #include "tests/engine/KernelReference.hpp"
 #include "tests/engine/SampleBlocks.hpp"
 
@@ -127,10 +128,13 @@ void ExpectMatchesReference(const ReduceCase& c, const Block& start, std::uint32
 {
     Block expected = start;
     KernelReference::Reduce(expected, c.rows, c.cols);
-    Block actual = start;
-    GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
-    EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
-        << c.name << ", " << c.rows << " x " << c.cols << ", needed from column " << firstNeeded;
+    EachKernelPath::Run([&] {
+        Block actual = start;
+        GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
+        EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
+            << c.name << ", " << c.rows << " x " << c.cols << ", needed from column "
+            << firstNeeded;
+    });
 }
 
 TEST(GaussJordanTest, EveryColumnMatchesThePlainStepsBitForBit)
@@ -175,14 +179,17 @@ TEST(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
     }
     Block expected = x;
     KernelReference::Reduce(expected, rows, cols);
-    GaussJordan::Reduce(x.data(), rows, cols);
-    for (std::size_t j = 1; j < cols; ++j) {
-        for (std::size_t i = 1; i < rows; ++i) {
-            ASSERT_EQ(x[i + j * rows], 0.0) << i << ", " << j;
-            ASSERT_FALSE(std::signbit(x[i + j * rows]));
+    EachKernelPath::Run([&] {
+        Block reduced = x;
+        GaussJordan::Reduce(reduced.data(), rows, cols);
+        for (std::size_t j = 1; j < cols; ++j) {
+            for (std::size_t i = 1; i < rows; ++i) {
+                ASSERT_EQ(reduced[i + j * rows], 0.0) << i << ", " << j;
+                ASSERT_FALSE(std::signbit(reduced[i + j * rows]));
+            }
         }
-    }
-    EXPECT_TRUE(KernelReference::SameBlock(expected, x, rows));
+        EXPECT_TRUE(KernelReference::SameBlock(expected, reduced, rows));
+    });
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/engine/EachKernelPath.hpp"
 #include "tests/engine/KernelReference.hpp"
 #include "tests/engine/SampleBlocks.hpp"
 
@@ -34,9 +35,11 @@ Block Multiply(const Block& a, const Block& b, const ProductCase& size)
 
 void ExpectMatchesReference(const Block& a, const Block& b, const ProductCase& size)
 {
-    EXPECT_TRUE(KernelReference::SameBlock(KernelReference::Product(a, b, size.m, size.k, size.n),
-                                           Multiply(a, b, size), size.m))
-        << size.m << " x " << size.k << " by " << size.k << " x " << size.n;
+    const Block expected = KernelReference::Product(a, b, size.m, size.k, size.n);
+    EachKernelPath::Run([&] {
+        EXPECT_TRUE(KernelReference::SameBlock(expected, Multiply(a, b, size), size.m))
+            << size.m << " x " << size.k << " by " << size.k << " x " << size.n;
+    });
 }
 
 TEST(MatrixProductTest, DenseBlocksMatchTheRunningSumBitForBit)
@@ -64,19 +67,21 @@ TEST(MatrixProductTest, SpecialValuesPropagateAsInTheRunningSum)
 
 TEST(MatrixProductTest, EmptyInnerSizeGivesPositiveZeros)
 {
-    const Block c = Multiply({}, {}, {3, 0, 5});
-    for (double v : c) {
-        EXPECT_EQ(v, 0.0);
-        EXPECT_FALSE(std::signbit(v));
-    }
+    EachKernelPath::Run([] {
+        for (double v : Multiply({}, {}, {3, 0, 5})) {
+            EXPECT_EQ(v, 0.0);
+            EXPECT_FALSE(std::signbit(v));
+        }
+    });
 }
 
 TEST(MatrixProductTest, NegativeZeroProductsSumToPositiveZero)
 {
-    const Block c = Multiply(Block(65 * 2, -0.0), Block(2 * 9, 1.0), {65, 2, 9});
-    for (double v : c) {
-        EXPECT_FALSE(std::signbit(v));
-    }
+    EachKernelPath::Run([] {
+        for (double v : Multiply(Block(65 * 2, -0.0), Block(2 * 9, 1.0), {65, 2, 9})) {
+            EXPECT_FALSE(std::signbit(v));
+        }
+    });
 }
 
 // fl(fl(a*b) + s) is +0.0 here while a fused multiply-add would keep 2^-60.
@@ -96,10 +101,12 @@ TEST(MatrixProductTest, ProductsAreRoundedBeforeTheyAreAdded)
         right[2 * j] = 1.0;
         right[2 * j + 1] = a;
     }
-    for (double v : Multiply(left, right, size)) {
-        ASSERT_EQ(v, 0.0);
-        ASSERT_FALSE(std::signbit(v));
-    }
+    EachKernelPath::Run([&] {
+        for (double v : Multiply(left, right, size)) {
+            ASSERT_EQ(v, 0.0);
+            ASSERT_FALSE(std::signbit(v));
+        }
+    });
 }
 
 }

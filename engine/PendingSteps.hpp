@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A panel of consecutive Gauss-Jordan steps whose pivots lie in the panel's own columns.
+// Each step is applied at once to the panel columns only; every other column receives
+// the recorded steps later, a block of columns at a time. That is exact because, given a
+// step's pivot row, its reciprocal and its multipliers, every column evolves on its own:
+// each column sees the same operations in the same order as under the plain steps.
+class PendingSteps {
+public:
+    // x is the rows x cols column-major block under reduction; a panel holds at most
+    // `capacity` steps.
+    PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity);
+
+    // Starts a panel at (0-based) row and column `first`, spanning columns [first, end).
+    void Begin(std::size_t first, std::size_t end);
+
+    // Takes the step of the next row, `first` + Count(), with its pivot in panel column
+    // `pivotColumn`, and applies it to the panel columns from `fromColumn` on.
+    void Take(std::size_t pivotColumn, std::size_t fromColumn);
+
+    // Takes the next row's step when that row has no pivot at all: it changes nothing.
+    void TakeEmpty();
+
+    std::size_t Count() const { return count; }
+
+    // Applies the panel's steps to the columns [begin, end), which lie outside the panel.
+    void ApplyTo(std::size_t begin, std::size_t end);
+
+private:
+    void ApplyToBlock(std::size_t begin, std::size_t width);
+    void ReducePivotRows(std::size_t width);
+    void UpdateOtherRows(std::size_t begin, std::size_t width);
+
+    double* x;
+    std::size_t rows;
+    std::size_t cols;
+    std::size_t capacity;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::size_t count = 0;
+    // Per step: whether the pivot row was scaled, and by what.
+    std::vector<char> scaled;
+    std::vector<double> reciprocals;
+    // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
+    // where the row was left alone (its own pivot row, or v = +-0.0).
+    std::vector<double> multipliers;
+    // Working rows for one block of outside columns: the panel's pivot rows as they
+    // evolve, and each pivot row as it stood right after its own step.
+    std::vector<double> pivotRows;
+    std::vector<double> stepRows;
+};
