@@ -1,18 +1,12 @@
 #include "platform/core/ResourceScriptParser.hpp"
 
+#include "platform/core/AsciiText.hpp"
+
 #include <algorithm>
 #include <cctype>
 #include <limits>
 
 namespace {
-
-bool EqualsIgnoringCase(std::string_view left, std::string_view right)
-{
-    return left.size() == right.size() &&
-           std::equal(left.begin(), left.end(), right.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
-           });
-}
 
 void AppendLittleEndian(std::vector<unsigned char>& bytes, std::uint32_t value, int size)
 {
@@ -46,17 +40,17 @@ void ResourceScriptParser::ParseResource()
     }
     const std::string type = current_.text;
     Advance();
-    if (EqualsIgnoringCase(type, "DIALOGEX")) {
+    if (AsciiText::EqualIgnoringCase(type, "DIALOGEX")) {
         ParseDialog(name);
-    } else if (EqualsIgnoringCase(type, "MENU")) {
+    } else if (AsciiText::EqualIgnoringCase(type, "MENU")) {
         ParseMenu(name);
-    } else if (EqualsIgnoringCase(type, "ACCELERATORS")) {
+    } else if (AsciiText::EqualIgnoringCase(type, "ACCELERATORS")) {
         ParseAccelerators(name);
-    } else if (EqualsIgnoringCase(type, "ICON")) {
+    } else if (AsciiText::EqualIgnoringCase(type, "ICON")) {
         AddUnique(script_.icons_, ParseImage(name), "ICON");
-    } else if (EqualsIgnoringCase(type, "BITMAP")) {
+    } else if (AsciiText::EqualIgnoringCase(type, "BITMAP")) {
         AddUnique(script_.bitmaps_, ParseImage(name), "BITMAP");
-    } else if (EqualsIgnoringCase(type, "RCDATA")) {
+    } else if (AsciiText::EqualIgnoringCase(type, "RCDATA")) {
         ParseRcData(name);
     } else {
         Fail("unsupported resource type " + type);
@@ -108,13 +102,13 @@ void ResourceScriptParser::ParseDialogOption(DialogTemplate& dialog)
     }
     const std::string statement = current_.text;
     Advance();
-    if (EqualsIgnoringCase(statement, "STYLE")) {
+    if (AsciiText::EqualIgnoringCase(statement, "STYLE")) {
         dialog.style = ParseStyle();
-    } else if (EqualsIgnoringCase(statement, "EXSTYLE")) {
+    } else if (AsciiText::EqualIgnoringCase(statement, "EXSTYLE")) {
         dialog.extendedStyle = ParseStyle();
-    } else if (EqualsIgnoringCase(statement, "CAPTION")) {
+    } else if (AsciiText::EqualIgnoringCase(statement, "CAPTION")) {
         dialog.caption = ParseString("caption");
-    } else if (EqualsIgnoringCase(statement, "FONT")) {
+    } else if (AsciiText::EqualIgnoringCase(statement, "FONT")) {
         dialog.fontPoints = ParseInt();
         ExpectComma();
         dialog.fontFace = ParseString("font face");
@@ -127,7 +121,7 @@ void ResourceScriptParser::ParseDialogOption(DialogTemplate& dialog)
                 }
             }
         }
-    } else if (EqualsIgnoringCase(statement, "MENU")) {
+    } else if (AsciiText::EqualIgnoringCase(statement, "MENU")) {
         dialog.menu = ParseName();
     } else {
         Fail("unsupported dialog statement " + statement);
@@ -440,7 +434,7 @@ void ResourceScriptParser::ParseBegin()
 
 bool ResourceScriptParser::AtWord(std::string_view keyword) const
 {
-    return current_.kind == Token::Kind::Word && EqualsIgnoringCase(current_.text, keyword);
+    return current_.kind == Token::Kind::Word && AsciiText::EqualIgnoringCase(current_.text, keyword);
 }
 
 bool ResourceScriptParser::AtPunctuation(char mark) const

@@ -1,0 +1,55 @@
+#include "platform/core/ResizeRule.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+int Saturated(std::int64_t value)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
+                                                      std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+PixelRect ResizeRule::Apply(const PixelRect& rect, int dx, int dy)
+{
+    PixelRect result;
+    result.x = Move(rect.x, factors_.xMove, dx, remainders_.x);
+    result.y = Move(rect.y, factors_.yMove, dy, remainders_.y);
+    result.width = Grow(rect.width, factors_.widthGrow, dx, remainders_.width);
+    result.height = Grow(rect.height, factors_.heightGrow, dy, remainders_.height);
+    return result;
+}
+
+int ResizeRule::Move(int position, int factor, int change, std::int64_t& remainder)
+{
+    if (factor == 0) {
+        return position;
+    }
+    return Saturated(position + Step(factor, change, remainder));
+}
+
+int ResizeRule::Grow(int size, int factor, int change, std::int64_t& remainder)
+{
+    if (factor == 0) {
+        return size;
+    }
+    const std::int64_t grown = size + Step(factor, change, remainder);
+    if (grown < 0) {
+        // The shortfall is bounded so that no sequence of resizes overflows the remainder.
+        constexpr std::int64_t maxShortfall = std::int64_t{1} << 60;
+        remainder = std::max(remainder + grown * 100, -maxShortfall);
+        return 0;
+    }
+    return Saturated(grown);
+}
+
+std::int64_t ResizeRule::Step(int factor, int change, std::int64_t& remainder)
+{
+    const std::int64_t total = static_cast<std::int64_t>(factor) * change + remainder;
+    const std::int64_t step = total / 100;
+    remainder = total - step * 100;
+    return step;
+}
