@@ -1,0 +1,90 @@
+#include "platform/ui/SheetGrid.hpp"
+
+#include "platform/ui/SheetCellEditor.hpp"
+
+#include <algorithm>
+#include <string>
+
+SheetGrid::SheetGrid(wxWindow* parent, const wxRect& rect, SheetNumberFormat defaultFormat)
+    : wxGrid(parent, wxID_ANY, rect.GetPosition(), rect.GetSize(), wxWANTS_CHARS | wxBORDER_SUNKEN),
+      table(new SheetTable(defaultFormat)), automation(table->Cells(), *this)
+{
+    RegisterDataType(SheetTable::TypeName, new wxGridCellStringRenderer, new SheetCellEditor);
+    SetTable(table, true, wxGridSelectCells);
+    SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
+    SetDefaultCellOverflow(false);
+    DisableDragGridSize();
+    FitRowLabels();
+    Bind(wxEVT_KEY_DOWN, &SheetGrid::OnKeyDown, this);
+}
+
+// F2 edits the current cell, keeping its text, as in spreadsheets.
+void SheetGrid::OnKeyDown(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_F2 && event.GetModifiers() == wxMOD_NONE && !IsCellEditControlEnabled() &&
+        CanEnableCellControl()) {
+        EnableCellEditControl();
+        return;
+    }
+    event.Skip();
+}
+
+std::vector<SheetBlock> SheetGrid::SelectedBlocks() const
+{
+    std::vector<SheetBlock> blocks;
+    for (const wxGridBlockCoords& block : GetSelectedBlocks())
+        blocks.push_back({block.GetTopRow(), block.GetLeftCol(), block.GetBottomRow(), block.GetRightCol()});
+    if (blocks.empty() && Cells().Contains(GetGridCursorRow(), GetGridCursorCol()))
+        blocks.push_back({GetGridCursorRow(), GetGridCursorCol(), GetGridCursorRow(), GetGridCursorCol()});
+    return blocks;
+}
+
+void SheetGrid::CountsChanged()
+{
+    NotifyCountChange(GetNumberRows(), Cells().Rows(), wxGRIDTABLE_NOTIFY_ROWS_APPENDED,
+                      wxGRIDTABLE_NOTIFY_ROWS_DELETED);
+    NotifyCountChange(GetNumberCols(), Cells().Cols(), wxGRIDTABLE_NOTIFY_COLS_APPENDED,
+                      wxGRIDTABLE_NOTIFY_COLS_DELETED);
+    FitRowLabels();
+}
+
+// Wide enough for the longest row number, measured once rather than label by label.
+void SheetGrid::FitRowLabels()
+{
+    int digits = std::to_string(std::max(Cells().Rows(), 1)).size();
+    constexpr int margin = 12;
+    SetRowLabelSize(GetTextExtent(wxString('8', digits)).x + margin);
+}
+
+void SheetGrid::NotifyCountChange(int shown, int now, wxGridTableRequest appended, wxGridTableRequest deleted)
+{
+    if (now > shown) {
+        wxGridTableMessage message(table, appended, now - shown);
+        ProcessTableMessage(message);
+    } else if (now < shown) {
+        wxGridTableMessage message(table, deleted, now, shown - now);
+        ProcessTableMessage(message);
+    }
+}
+
+// Changes are gathered into one block that is redrawn once the calls are over, so filling
+// a large sheet cell by cell costs no drawing per cell.
+void SheetGrid::CellsChanged(const SheetBlock& block)
+{
+    if (pendingRefresh) {
+        pendingRefresh->top = std::min(pendingRefresh->top, block.top);
+        pendingRefresh->left = std::min(pendingRefresh->left, block.left);
+        pendingRefresh->bottom = std::max(pendingRefresh->bottom, block.bottom);
+        pendingRefresh->right = std::max(pendingRefresh->right, block.right);
+        return;
+    }
+    pendingRefresh = block;
+    CallAfter(&SheetGrid::RefreshPendingBlock);
+}
+
+void SheetGrid::RefreshPendingBlock()
+{
+    if (pendingRefresh)
+        RefreshBlock(pendingRefresh->top, pendingRefresh->left, pendingRefresh->bottom, pendingRefresh->right);
+    pendingRefresh.reset();
+}
