@@ -24,7 +24,7 @@ std::optional<int> ReadInteger(std::string_view text)
 }
 
 // "x,y,width,height" with a width and height of 0 or more.
-std::optional<OleStoredState::Rect> ReadRect(std::string_view text)
+std::optional<DialogRect> ReadRect(std::string_view text)
 {
     int parts[4];
     for (int k = 0; k < 4; ++k) {
@@ -39,7 +39,7 @@ std::optional<OleStoredState::Rect> ReadRect(std::string_view text)
     }
     if (parts[2] < 0 || parts[3] < 0)
         return std::nullopt;
-    return OleStoredState::Rect{parts[0], parts[1], parts[2], parts[3]};
+    return DialogRect{parts[0], parts[1], parts[2], parts[3]};
 }
 
 }
@@ -69,7 +69,7 @@ std::optional<OleStoredState> OleStoredState::Parse(std::string_view text)
         } else if (section == "Object" && key == "ProgID") {
             state.progId = value;
         } else if (section == "Object" && key == "Rect") {
-            std::optional<Rect> rect = ReadRect(value);
+            std::optional<DialogRect> rect = ReadRect(value);
             if (!rect)
                 return std::nullopt;
             state.rect = *rect;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DialogRect.hpp"
+
 #include <map>
 #include <optional>
 #include <string>
@@ -16,23 +18,16 @@
 //   NumberFormat=General
 class OleStoredState {
 public:
-    struct Rect {
-        int x = 0;
-        int y = 0;
-        int width = 0;
-        int height = 0;
-    };
-
     // nullopt when the text lacks the ProgID or a well-formed rectangle.
     static std::optional<OleStoredState> Parse(std::string_view text);
 
     const std::string& GetProgId() const { return progId; }
-    const Rect& GetRect() const { return rect; }
+    const DialogRect& GetRect() const { return rect; }
     // A setting of the control's own state; nullopt when it is not stored.
     std::optional<std::string> GetSetting(const std::string& key) const;
 
 private:
     std::string progId;
-    Rect rect;
+    DialogRect rect;
     std::map<std::string, std::string> settings;
 };

@@ -10,8 +10,8 @@ TEST(OleStoredState, ReadsTheObjectRecordAndTheControlsSettings)
         "[Object]\r\nProgID = VCF1.VCF1Ctrl.1\r\nRect=0, 0,319,198\n\n[State]\nNumberFormat=0.00\n");
     ASSERT_TRUE(state);
     EXPECT_EQ(state->GetProgId(), "VCF1.VCF1Ctrl.1");
-    EXPECT_EQ(state->GetRect().width, 319);
-    EXPECT_EQ(state->GetRect().height, 198);
+    EXPECT_EQ(state->GetRect().cx, 319);
+    EXPECT_EQ(state->GetRect().cy, 198);
     EXPECT_EQ(state->GetSetting("NumberFormat"), "0.00");
     EXPECT_FALSE(state->GetSetting("ProgID"));
 }
