@@ -1,21 +1,14 @@
 #include "platform/core/OleStoredState.hpp"
 
+#include "platform/core/TrimBlanks.hpp"
+
 #include <charconv>
 
 namespace {
 
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 std::optional<int> ReadInteger(std::string_view text)
 {
-    text = Trim(text);
+    text = TrimBlanks(text);
     int value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size())
@@ -51,7 +44,7 @@ std::optional<OleStoredState> OleStoredState::Parse(std::string_view text)
     bool hasRect = false;
     while (!text.empty()) {
         std::size_t end = text.find('\n');
-        std::string_view line = Trim(text.substr(0, end));
+        std::string_view line = TrimBlanks(text.substr(0, end));
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         if (line.empty())
             continue;
@@ -62,8 +55,8 @@ std::optional<OleStoredState> OleStoredState::Parse(std::string_view text)
         std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             return std::nullopt;
-        std::string key(Trim(line.substr(0, equals)));
-        std::string value(Trim(line.substr(equals + 1)));
+        std::string key(TrimBlanks(line.substr(0, equals)));
+        std::string value(TrimBlanks(line.substr(equals + 1)));
         if (section == "State") {
             state.settings[key] = value;
         } else if (section == "Object" && key == "ProgID") {

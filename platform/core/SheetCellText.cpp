@@ -1,5 +1,7 @@
 #include "platform/core/SheetCellText.hpp"
 
+#include "platform/core/TrimBlanks.hpp"
+
 #include <charconv>
 #include <cctype>
 #include <cmath>
@@ -8,15 +10,6 @@
 #include <locale.h>
 
 namespace {
-
-std::string_view TrimBlanks(std::string_view text)
-{
-    constexpr std::string_view blanks = " \t\r\n";
-    std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // Only decimal numbers: no hexadecimal floats, no "nan(...)" payloads.
 bool HasOnlyNumberCharacters(std::string_view text)
