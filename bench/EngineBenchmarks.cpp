@@ -12,8 +12,7 @@
 #include <lapacke.h>
 
 #include "bench/RatioReporter.hpp"
-#include "engine/GaussJordan.hpp"
-#include "engine/MatrixProduct.hpp"
+#include "engine/Korvane.hpp"
 
 namespace {
 
@@ -37,35 +36,23 @@ Block WellConditioned(int n, std::uint64_t seed)
     return a;
 }
 
-// [a | b], reduced up to the columns after a's own, and those columns returned.
-Block ReduceAugmented(const Block& a, const Block& b, int n)
+Korvane AsMatrix(const Block& block, int n)
 {
-    const std::size_t square = static_cast<std::size_t>(n) * n;
-    Block x(2 * square);
-    std::copy(a.begin(), a.end(), x.begin());
-    std::copy(b.begin(), b.end(), x.begin() + square);
-    GaussJordan::Reduce(x.data(), n, 2 * n, n + 1);
-    return Block(x.begin() + square, x.end());
-}
-
-Block Identity(int n)
-{
-    Block e(static_cast<std::size_t>(n) * n, 0.0);
-    for (int i = 0; i < n; ++i) {
-        e[i + static_cast<std::size_t>(i) * n] = 1.0;
+    Korvane m(n, n);
+    for (std::size_t k = 0; k < block.size(); ++k) {
+        m.AtLinear(static_cast<std::int32_t>(k)) = block[k];
     }
-    return e;
+    return m;
 }
 
 void EngineProduct(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const Block a = WellConditioned(n, 1);
-    const Block b = WellConditioned(n, 2);
-    Block c(a.size());
+    const Korvane a = AsMatrix(WellConditioned(n, 1), n);
+    const Korvane b = AsMatrix(WellConditioned(n, 2), n);
     for (auto _ : state) {
-        MatrixProduct::Multiply(a.data(), b.data(), c.data(), n, n, n);
-        benchmark::DoNotOptimize(c.data());
+        Korvane c = a * b;
+        benchmark::DoNotOptimize(c);
     }
 }
 
@@ -85,11 +72,10 @@ void ReferenceProduct(benchmark::State& state)
 void EngineInverse(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const Block a = WellConditioned(n, 3);
-    const Block e = Identity(n);
+    const Korvane a = AsMatrix(WellConditioned(n, 3), n);
     for (auto _ : state) {
-        Block inverse = ReduceAugmented(a, e, n);
-        benchmark::DoNotOptimize(inverse.data());
+        Korvane inverse = Inverted(a);
+        benchmark::DoNotOptimize(inverse);
     }
 }
 
@@ -109,11 +95,11 @@ void ReferenceInverse(benchmark::State& state)
 void EngineLeftDivide(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
-    const Block a = WellConditioned(n, 4);
-    const Block b = WellConditioned(n, 5);
+    const Korvane a = AsMatrix(WellConditioned(n, 4), n);
+    const Korvane b = AsMatrix(WellConditioned(n, 5), n);
     for (auto _ : state) {
-        Block quotient = ReduceAugmented(a, b, n);
-        benchmark::DoNotOptimize(quotient.data());
+        Korvane quotient = LeftDivide(a, b);
+        benchmark::DoNotOptimize(quotient);
     }
 }
 
