@@ -67,6 +67,9 @@ TEST(WString, ComparisonIsExactAndCaseSensitive)
     EXPECT_NE(WString("add"), WString("Add"));
     EXPECT_NE(WString(""), WString(" "));
     EXPECT_EQ(WString(static_cast<const char*>(nullptr)), WString());
+    EXPECT_TRUE(WString("copy") == "copy");
+    EXPECT_TRUE("inv" != WString("Inv"));
+    EXPECT_LT(WString("A"), WString("B"));
 }
 
 TEST(WString, ConcatenationBuildsExpressions)
