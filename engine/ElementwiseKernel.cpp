@@ -30,26 +30,21 @@ struct Negation {
     }
 };
 
-struct Scaling {
-    double f;
-    double Scalar(double a, double) const { return f * a; }
-    __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d) const
-    {
-        return _mm256_mul_pd(_mm256_set1_pd(f), a);
-    }
-};
-
-// a is the added row, b the row it is added to.
-struct MultipleAdded {
-    double f;
+// a holds the factors, b the elements they are added to.
+struct MultiplesAdded {
+    double u;
     double Scalar(double a, double b) const
     {
-        const double term = f * a;
+        if (a == 0.0) {
+            return b;
+        }
+        const double term = a * u;
         return b + term;
     }
     __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d b) const
     {
-        return _mm256_add_pd(b, _mm256_mul_pd(_mm256_set1_pd(f), a));
+        const __m256d sum = _mm256_add_pd(b, _mm256_mul_pd(a, _mm256_set1_pd(u)));
+        return _mm256_blendv_pd(b, sum, _mm256_cmp_pd(a, _mm256_setzero_pd(), _CMP_NEQ_UQ));
     }
 };
 
@@ -101,12 +96,7 @@ void ElementwiseKernel::Negate(const double* a, double* out, std::size_t n)
     Map(Negation{}, a, a, out, n);
 }
 
-void ElementwiseKernel::Scale(double f, const double* a, double* out, std::size_t n)
+void ElementwiseKernel::AddMultiples(const double* factors, double u, double* dst, std::size_t n)
 {
-    Map(Scaling{f}, a, a, out, n);
-}
-
-void ElementwiseKernel::AddMultiple(double f, const double* src, double* dst, std::size_t n)
-{
-    Map(MultipleAdded{f}, src, dst, dst, n);
+    Map(MultiplesAdded{u}, factors, dst, dst, n);
 }

@@ -11,8 +11,7 @@ public:
     static void Subtract(const double* a, const double* b, double* out, std::size_t n);
     // Flips every sign bit: +0.0 becomes -0.0.
     static void Negate(const double* a, double* out, std::size_t n);
-    // out = f * a
-    static void Scale(double f, const double* a, double* out, std::size_t n);
-    // dst = dst + fl(f * src), the row step's addition of a multiple of the pivot row.
-    static void AddMultiple(double f, const double* src, double* dst, std::size_t n);
+    // dst[i] = dst[i] + fl(factors[i] * u), except where factors[i] is +-0.0: there dst[i]
+    // is left alone. One pivot row element's share of a row step, down a column.
+    static void AddMultiples(const double* factors, double u, double* dst, std::size_t n);
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/PendingSteps.hpp"
+#include "engine/UnitColumns.hpp"
 
 namespace {
 
@@ -28,8 +29,9 @@ std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::siz
 }
 
 // Steps go panel by panel. A panel's steps apply at once to its own columns and are
-// recorded; the other needed columns receive them when the panel closes. A step whose
-// pivot lies beyond the panel closes the panel early and runs plainly on every column.
+// recorded; the other needed columns receive them when the panel closes, except the
+// unit columns that are still deferred. A step whose pivot lies beyond the panel closes
+// the panel early and runs plainly on every column.
 void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
                          std::uint32_t firstNeededColumn)
 {
@@ -39,11 +41,13 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
         return;
     }
     PendingSteps pending(x, rows, cols, panelSteps);
+    UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
     while (r < steps) {
         const std::size_t first = r;
         const std::size_t end = std::min<std::size_t>(first + panelSteps, cols);
         const std::size_t last = std::min(first + panelSteps, steps);
+        units.CatchUp(end, last);
         pending.Begin(first, end);
         bool pivotBeyondPanel = false;
         for (; r < last && !pivotBeyondPanel; ++r) {
@@ -59,15 +63,23 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
         if (pivotBeyondPanel) {
             --r;
         }
+        if (!pending.AllFinite()) {
+            units.CatchUpAll();
+        }
         if (needed < first) {
             pending.ApplyTo(needed, first);
         }
-        pending.ApplyTo(end, cols);
+        pending.ApplyTo(end, units.DeferredBegin());
+        if (units.Deferring()) {
+            pending.ApplyTo(cols - 1, cols);
+        }
         if (pivotBeyondPanel) {
+            units.CatchUpAll();
             PlainStep(x, rows, cols, r, needed);
             ++r;
         }
     }
+    units.CatchUpAll();
 }
 
 // One step on 0-based row r over every column that is still needed.

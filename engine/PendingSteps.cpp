@@ -1,6 +1,7 @@
 #include "engine/PendingSteps.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/ElementwiseKernel.hpp"
 #include "engine/TiledMultiplyAdd.hpp"
@@ -9,14 +10,17 @@ namespace {
 
 // Outside columns are brought up to date this many at a time, so that the working rows
 // stay in cache.
-constexpr std::size_t blockWidth = 512;
+constexpr std::size_t blockWidth = 504;
+// Below this many steps the pivot rows take their steps one by one.
+constexpr std::size_t plainSteps = 4;
+// Halves are cut at multiples of the multiply-add's tile height where they can be.
+constexpr std::size_t alignedSteps = 8;
 
 }
 
 PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity)
     : x(x), rows(rows), cols(cols), capacity(capacity), scaled(capacity),
       reciprocals(capacity), multipliers(rows * capacity),
-      pivotRows(capacity * std::min(blockWidth, cols)),
       stepRows(capacity * std::min(blockWidth, cols))
 {
 }
@@ -26,6 +30,7 @@ void PendingSteps::Begin(std::size_t firstRow, std::size_t endColumn)
     first = firstRow;
     end = endColumn;
     count = 0;
+    allFinite = true;
 }
 
 void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn)
@@ -43,13 +48,16 @@ void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn)
     }
     double* factors = multipliers.data() + s * rows;
     const double* pivotColumnValues = x + pivotColumn * rows;
+    bool finite = !scaled[s] || std::isfinite(reciprocals[s]);
     for (std::size_t i = 0; i < rows; ++i) {
         factors[i] = -pivotColumnValues[i];
+        finite = finite && std::isfinite(factors[i]);
     }
     factors[r] = 0.0;
-    TiledMultiplyAdd::Run({factors, 1, rows}, {row + fromColumn * rows, 0, rows},
-                          x + fromColumn * rows, rows, rows, 1, end - fromColumn,
-                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+    allFinite = allFinite && finite;
+    for (std::size_t k = fromColumn; k < end; ++k) {
+        ElementwiseKernel::AddMultiples(factors, row[k * rows], x + k * rows, rows);
+    }
 }
 
 void PendingSteps::TakeEmpty()
@@ -71,41 +79,58 @@ void PendingSteps::ApplyToBlock(std::size_t begin, std::size_t width)
     if (count == 0 || width == 0) {
         return;
     }
-    for (std::size_t j = 0; j < width; ++j) {
-        const double* column = x + first + (begin + j) * rows;
-        for (std::size_t t = 0; t < count; ++t) {
-            pivotRows[t * width + j] = column[t];
-        }
-    }
-    ReducePivotRows(width);
-    for (std::size_t j = 0; j < width; ++j) {
-        double* column = x + first + (begin + j) * rows;
-        for (std::size_t t = 0; t < count; ++t) {
-            column[t] = pivotRows[t * width + j];
-        }
-    }
+    ReducePivotRows(0, count, begin, width);
     UpdateOtherRows(begin, width);
 }
 
-// The steps among the pivot rows themselves, in order: each pivot row is scaled at its
-// own step and receives every other step's addition.
-void PendingSteps::ReducePivotRows(std::size_t width)
+// Steps [s0, s1) among their own pivot rows, which have already received every earlier
+// step. Halving keeps each row's steps in order: the first half's rows take the second
+// half's steps after their own, the second half's rows take the first half's before.
+void PendingSteps::ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width)
 {
-    for (std::size_t s = 0; s < count; ++s) {
-        double* own = pivotRows.data() + s * width;
-        if (scaled[s]) {
-            ElementwiseKernel::Scale(reciprocals[s], own, own, width);
-        }
-        double* stepRow = stepRows.data() + s * width;
-        std::copy(own, own + width, stepRow);
-        const double* factors = multipliers.data() + s * rows + first;
-        for (std::size_t t = 0; t < count; ++t) {
-            if (factors[t] != 0.0) {
-                ElementwiseKernel::AddMultiple(factors[t], stepRow, pivotRows.data() + t * width,
-                                               width);
+    if (s1 - s0 <= plainSteps) {
+        ReducePivotRowsPlainly(s0, s1, begin, width);
+        return;
+    }
+    const std::size_t half = s0 + std::max(plainSteps, (s1 - s0) / 2 / alignedSteps * alignedSteps);
+    ReducePivotRows(s0, half, begin, width);
+    AddSteps(s0, half, half, s1, begin, width);
+    ReducePivotRows(half, s1, begin, width);
+    AddSteps(half, s1, s0, half, begin, width);
+}
+
+// Column by column, each pivot row is scaled at its own step, recorded as it then stands,
+// and added to the other pivot rows of [s0, s1).
+void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
+                                          std::size_t width)
+{
+    for (std::size_t j = 0; j < width; ++j) {
+        double* column = x + first + (begin + j) * rows;
+        for (std::size_t s = s0; s < s1; ++s) {
+            const double own = scaled[s] ? reciprocals[s] * column[s] : column[s];
+            column[s] = own;
+            stepRows[s * width + j] = own;
+            const double* factors = multipliers.data() + s * rows + first;
+            for (std::size_t t = s0; t < s1; ++t) {
+                if (factors[t] != 0.0) {
+                    const double term = factors[t] * own;
+                    column[t] = column[t] + term;
+                }
             }
         }
     }
+}
+
+// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
+// pivot rows.
+void PendingSteps::AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                            std::size_t begin, std::size_t width)
+{
+    TiledMultiplyAdd::Run({multipliers.data() + s0 * rows + first + t0, 1, rows},
+                          {stepRows.data() + s0 * width, width, 1}, x + first + t0 + begin * rows,
+                          rows, t1 - t0, s1 - s0, width, TiledMultiplyAdd::Start::Existing,
+                          TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Every row outside the panel gets the steps' additions in order, a multiply-add over

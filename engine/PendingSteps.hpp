@@ -25,13 +25,19 @@ public:
     void TakeEmpty();
 
     std::size_t Count() const { return count; }
+    // Whether every reciprocal and multiplier of the panel so far is finite.
+    bool AllFinite() const { return allFinite; }
 
     // Applies the panel's steps to the columns [begin, end), which lie outside the panel.
     void ApplyTo(std::size_t begin, std::size_t end);
 
 private:
     void ApplyToBlock(std::size_t begin, std::size_t width);
-    void ReducePivotRows(std::size_t width);
+    void ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
+                                std::size_t width);
+    void AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                  std::size_t begin, std::size_t width);
     void UpdateOtherRows(std::size_t begin, std::size_t width);
 
     double* x;
@@ -41,14 +47,14 @@ private:
     std::size_t first = 0;
     std::size_t end = 0;
     std::size_t count = 0;
+    bool allFinite = true;
     // Per step: whether the pivot row was scaled, and by what.
     std::vector<char> scaled;
     std::vector<double> reciprocals;
     // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
     // where the row was left alone (its own pivot row, or v = +-0.0).
     std::vector<double> multipliers;
-    // Working rows for one block of outside columns: the panel's pivot rows as they
-    // evolve, and each pivot row as it stood right after its own step.
-    std::vector<double> pivotRows;
+    // For one block of outside columns (capacity x width, row by row): each pivot row as
+    // it stood right after its own step.
     std::vector<double> stepRows;
 };

@@ -157,6 +157,19 @@ void RunEdgeTile(TileKernel kernel, std::size_t kc, const double* a, const doubl
     }
 }
 
+// Packing space, kept from call to call so that small multiply-adds pay no allocation.
+thread_local std::vector<double> packedRows;
+thread_local std::vector<double> packedColumns;
+thread_local std::vector<char> stripHasZero;
+
+std::vector<double>& Scratch(std::vector<double>& buffer, std::size_t size)
+{
+    if (buffer.size() < size) {
+        buffer.resize(size);
+    }
+    return buffer;
+}
+
 void FillPositiveZero(double* c, std::size_t ldc, std::size_t m, std::size_t n)
 {
     for (std::size_t j = 0; j < n; ++j) {
@@ -182,9 +195,8 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
     const std::size_t depth = std::min(blockDepth, k);
     const std::size_t width = std::min(blockCols, (n + tileCols - 1) / tileCols * tileCols);
     const std::size_t height = std::min(blockRows, (m + tileRows - 1) / tileRows * tileRows);
-    std::vector<double> packedB(depth * width);
-    std::vector<double> packedA(depth * height);
-    std::vector<char> stripHasZero;
+    std::vector<double>& packedB = Scratch(packedColumns, depth * width);
+    std::vector<double>& packedA = Scratch(packedRows, depth * height);
     for (std::size_t j0 = 0; j0 < n; j0 += blockCols) {
         const std::size_t nc = std::min(blockCols, n - j0);
         for (std::size_t p0 = 0; p0 < k; p0 += blockDepth) {

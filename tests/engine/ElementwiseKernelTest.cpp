@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,28 +23,24 @@ TEST(ElementwiseKernelTest, EveryOperationMatchesElementByElement)
     for (std::size_t n : lengths) {
         const Block a = samples.Special(n, 2);
         const Block b = samples.Special(n, 2);
-        const double f = -0.75;
-        Block expectedSum(n), expectedDifference(n), expectedNegation(n), expectedScaled(n),
-            expectedAdded(n);
+        const double u = -0.75;
+        Block expectedSum(n), expectedDifference(n), expectedNegation(n), expectedAdded(n);
         for (std::size_t i = 0; i < n; ++i) {
             expectedSum[i] = a[i] + b[i];
             expectedDifference[i] = a[i] - b[i];
             expectedNegation[i] = -a[i];
-            expectedScaled[i] = f * a[i];
-            const double term = f * a[i];
-            expectedAdded[i] = b[i] + term;
+            const double term = a[i] * u;
+            expectedAdded[i] = a[i] == 0.0 ? b[i] : b[i] + term;
         }
         EachKernelPath::Run([&] {
-            Block sum(n), difference(n), negation(n), scaled(n), added = b;
+            Block sum(n), difference(n), negation(n), added = b;
             ElementwiseKernel::Add(a.data(), b.data(), sum.data(), n);
             ElementwiseKernel::Subtract(a.data(), b.data(), difference.data(), n);
             ElementwiseKernel::Negate(a.data(), negation.data(), n);
-            ElementwiseKernel::Scale(f, a.data(), scaled.data(), n);
-            ElementwiseKernel::AddMultiple(f, a.data(), added.data(), n);
+            ElementwiseKernel::AddMultiples(a.data(), u, added.data(), n);
             EXPECT_TRUE(KernelReference::SameBlock(expectedSum, sum, 1)) << n;
             EXPECT_TRUE(KernelReference::SameBlock(expectedDifference, difference, 1)) << n;
             EXPECT_TRUE(KernelReference::SameBlock(expectedNegation, negation, 1)) << n;
-            EXPECT_TRUE(KernelReference::SameBlock(expectedScaled, scaled, 1)) << n;
             EXPECT_TRUE(KernelReference::SameBlock(expectedAdded, added, 1)) << n;
         });
     }
@@ -58,6 +55,24 @@ TEST(ElementwiseKernelTest, NegationFlipsTheSignOfZero)
         for (std::size_t i = 0; i < a.size(); ++i) {
             EXPECT_NE(std::signbit(out[i]), std::signbit(a[i])) << i;
         }
+    });
+}
+
+// Adding fl(0 * inf) would give NaN, and adding +0.0 would turn -0.0 into +0.0.
+TEST(ElementwiseKernelTest, ZeroFactorsLeaveTheirElementsAlone)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Block factors = {0.0, -0.0, 2.0, 0.0, -0.0, 1.0, 0.0};
+    EachKernelPath::Run([&] {
+        Block dst = {-0.0, -0.0, 1.0, 5.0, -0.0, -0.0, -0.0};
+        ElementwiseKernel::AddMultiples(factors.data(), infinity, dst.data(), dst.size());
+        for (std::size_t i : {0u, 1u, 4u, 6u}) {
+            EXPECT_EQ(dst[i], 0.0) << i;
+            EXPECT_TRUE(std::signbit(dst[i])) << i;
+        }
+        EXPECT_EQ(dst[2], infinity);
+        EXPECT_EQ(dst[3], 5.0);
+        EXPECT_EQ(dst[5], infinity);
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,32 @@ Block ShiftedPivots(SampleBlocks& samples, std::uint32_t rows, std::uint32_t col
     return a;
 }
 
+// Unit upper triangular but for one denormal pivot late in the block: its reciprocal is
+// +inf, so the steps stop being finite only there.
+Block DenormalPivotInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    Block a = samples.Dense(std::size_t{rows} * rows);
+    for (std::size_t j = 0; j < rows; ++j) {
+        for (std::size_t i = j; i < rows; ++i) {
+            a[i + j * rows] = i == j ? 1.0 : 0.0;
+        }
+    }
+    const std::size_t late = rows * 2 / 3;
+    a[late + late * rows] = std::numeric_limits<double>::denorm_min();
+    return WithIdentity(a, rows);
+}
+
+// Dense with one infinity that first turns up as a multiplier late in the reduction.
+Block LateInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    Block a = samples.Dense(std::size_t{rows} * rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        a[i + i * std::size_t{rows}] += rows;
+    }
+    a[rows - 1 + std::size_t{rows / 2} * rows] = std::numeric_limits<double>::infinity();
+    return WithIdentity(a, rows);
+}
+
 Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
 {
     return samples.Special(std::size_t{rows} * cols, 3 * rows);
@@ -113,6 +140,8 @@ std::vector<ReduceCase> ReduceCases()
         cases.push_back({"singular inverse", n, 2 * n, SingularInverse});
         cases.push_back({"permutation inverse", n, 2 * n, PermutationInverse});
         cases.push_back({"shifted pivots", n, n + 3, ShiftedPivots});
+        cases.push_back({"denormal pivot inverse", n, 2 * n, DenormalPivotInverse});
+        cases.push_back({"late infinity inverse", n, 2 * n, LateInfinityInverse});
     }
     for (auto [rows, cols] : {std::pair{1u, 7u}, {7u, 1u}, {65u, 7u}, {7u, 65u}, {130u, 64u},
                               {64u, 200u}, {200u, 63u}, {129u, 129u}}) {
