@@ -1,0 +1,10 @@
+#include "app/FormMain.hpp"
+
+FormMain::FormMain() = default;
+
+FormMain::~FormMain() = default;
+
+WBool FormMain::FormSetUp(WObject*, WEventData*)
+{
+    return false;
+}

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "platform/ui/WModuleHandle.hpp"
+#include "platform/core/WTypes.hpp"
+
+// The program's entry: runs the application object and returns its exit code. The command line
+// and the show state are passed on and used by nothing.
+int WinMain(WModuleHandle instance, WModuleHandle previousInstance, const char* commandLine, WInt showState);

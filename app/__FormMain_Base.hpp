@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/ui/WCheckBox.hpp"
+#include "platform/ui/WComboBox.hpp"
+#include "platform/ui/WCommandButton.hpp"
+#include "platform/ui/WGroupBox.hpp"
+#include "platform/ui/WLabel.hpp"
+#include "platform/ui/WListView.hpp"
+#include "platform/ui/WModelessDialog.hpp"
+#include "platform/ui/WOleContainer.hpp"
+#include "platform/ui/WPictureButton.hpp"
+#include "platform/ui/WTextBox.hpp"
+
+// The main window's generated frame: the window from "ID_FormMain", its controls in template
+// order, their layout and the connection of their handler tables.
+class __FormMain_Base : public WModelessDialog, public WOleContainer {
+public:
+    __FormMain_Base();
+    ~__FormMain_Base() override;
+
+    WBool Open(WWindow* parent);
+
+    WBool FormCreate(WObject* source, WEventData* event);
+    void BindEvents(WBool connect);
+    WBool FormClose(WObject* source, WEventData* event);
+    WBool FormDestroy(WObject* source, WEventData* event);
+
+protected:
+    WCommandButton* cb_eval;
+    WTextBox* textb_A;
+    WTextBox* textb_B;
+    WPictureButton* pictbttn_quit;
+    WListView* lv_1;
+    WPictureButton* pictbttn_new;
+    WComboBox* combo_ops;
+    WCommandButton* cb_show_A;
+    WCommandButton* cb_show_B;
+    WPictureButton* pictbttn_help;
+    WLabel* label_8;
+    WLabel* label_9;
+    WPictureButton* pictbttn_del;
+    WLabel* label_1;
+    WGroupBox* groupb_1;
+    WGroupBox* groupb_2;
+    WLabel* label_2;
+    WGroupBox* groupb_3;
+    WLabel* label_3;
+    WGroupBox* groupb_4;
+    WPictureButton* pictbttn_swap;
+    WLabel* label_4;
+    WLabel* label_5;
+    WCheckBox* checkbox_1;
+    WLabel* label_6;
+    WLabel* label_7;
+    WPictureButton* pictbttn_ren;
+    WLabel* label_10;
+    WLabel* label_11;
+    WLabel* label_12;
+    WGroupBox* groupb_5;
+    WCommandButton* cb_clear_A;
+    WCommandButton* cb_1;
+    WPictureButton* pictbttn_shw;
+    WLabel* label_13;
+
+private:
+    // A control's template id and the settings the layout gives it; a null font or all-zero
+    // factors mean that the setting is not made.
+    struct Layout {
+        WInt id;
+        const char* name;
+        const char* font;
+        WInt xMove, yMove, widthGrow, heightGrow;
+    };
+
+    static const WEventTableEntry _FormMain_FormTable[];
+    static const WEventTableEntry _FormMain_Table[];
+
+    // Calls visit(member, layout) for every owned object in member order.
+    template <class Visit>
+    void ForEachObject(Visit visit);
+
+    WBool CreateObjects();
+    void SetUpControls();
+    void DeleteObjects();
+};

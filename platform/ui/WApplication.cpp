@@ -1,0 +1,30 @@
+#include "platform/ui/WApplication.hpp"
+
+#include "platform/ui/WEventLoop.hpp"
+
+namespace {
+
+WApplication* theApplication = nullptr;
+
+} // namespace
+
+WApplication::WApplication() : _thread(std::this_thread::get_id())
+{
+    theApplication = this;
+}
+
+WApplication::~WApplication()
+{
+    if (theApplication == this)
+        theApplication = nullptr;
+}
+
+WApplication* WApplication::GetApplication()
+{
+    return theApplication;
+}
+
+void WApplication::Quit(WInt exitCode)
+{
+    WEventLoop::PostQuit(exitCode);
+}

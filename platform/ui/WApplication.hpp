@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/WEventGenerator.hpp"
+#include "platform/ui/WModuleHandle.hpp"
+
+#include <thread>
+
+// The application object: the source of StartEvent, RunEvent and EndEvent, the program's
+// module, and the thread its quit message goes to.
+class WApplication : public WEventGenerator {
+public:
+    WApplication();
+    ~WApplication() override;
+
+    // The application object of the program, null while there is none.
+    static WApplication* GetApplication();
+
+    // Posts the quit message carrying the exit code to the application's thread.
+    void Quit(WInt exitCode);
+
+    // The module whose resources the forms are made from.
+    WModuleHandle GetModule() const { return _module; }
+    void SetModule(WModuleHandle module) { _module = module; }
+
+protected:
+    void SetThread(std::thread::id thread) { _thread = thread; }
+
+private:
+    WModuleHandle _module = nullptr;
+    std::thread::id _thread;
+};

@@ -1,0 +1,11 @@
+#include "platform/ui/WButton.hpp"
+
+#include "platform/ui/WNativeBinding.hpp"
+
+void WButton::Attached()
+{
+    const auto click = [](WButton& button, wxCommandEvent&) { button.ProcessEvent(ClickEvent); };
+    BindNative(*this, GetNative(), wxEVT_BUTTON, click);
+    BindNative(*this, GetNative(), wxEVT_CHECKBOX, click);
+    BindNative(*this, GetNative(), wxEVT_RADIOBUTTON, click);
+}

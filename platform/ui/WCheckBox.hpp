@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/WButton.hpp"
+
+// A check box.
+class WCheckBox : public WButton {};

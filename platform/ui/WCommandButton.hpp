@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/WButton.hpp"
+
+// A push button.
+class WCommandButton : public WButton {};

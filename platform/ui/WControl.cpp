@@ -1,0 +1,37 @@
+#include "platform/ui/WControl.hpp"
+
+#include "platform/ui/WForm.hpp"
+
+#include <wx/window.h>
+
+WBool WControl::LoadWindow(WWindow* parent, const WResourceID& id, WModuleHandle)
+{
+    const auto* form = dynamic_cast<const WForm*>(parent);
+    wxWindow* const client = form ? form->GetClientNative() : nullptr;
+    if (!client || !id.IsNumber())
+        return false;
+    for (wxWindow* child : client->GetChildren()) {
+        if (child->GetId() != id.Number() || FromNative(child))
+            continue;
+        DetachNative();
+        AttachNative(child);
+        Attached();
+        return true;
+    }
+    return false;
+}
+
+void WControl::SetResizeFactors(WInt xMove, WInt yMove, WInt widthGrow, WInt heightGrow)
+{
+    _resize = ResizeRule(ResizeFactors{xMove, yMove, widthGrow, heightGrow});
+}
+
+void WControl::FormResized(int dx, int dy)
+{
+    wxWindow* const native = GetNative();
+    if (!native || !_resize.IsActive())
+        return;
+    const wxRect before = native->GetRect();
+    const PixelRect after = _resize.Apply(PixelRect{before.x, before.y, before.width, before.height}, dx, dy);
+    native->SetSize(after.x, after.y, after.width, after.height, wxSIZE_ALLOW_MINUS_ONE);
+}

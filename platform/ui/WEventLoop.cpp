@@ -1,0 +1,67 @@
+#include "platform/ui/WEventLoop.hpp"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/thread.h>
+
+namespace {
+
+WEventLoop* innermost = nullptr;
+bool quitPending = false;
+WInt quitCode = 0;
+
+} // namespace
+
+WEventLoop::WEventLoop() = default;
+
+WEventLoop::~WEventLoop() = default;
+
+void WEventLoop::Run()
+{
+    if (quitPending || _exitRequested)
+        return;
+    wxGUIEventLoop loop;
+    _native = &loop;
+    _outer = innermost;
+    innermost = this;
+    loop.Run();
+    innermost = _outer;
+    _native = nullptr;
+    if (quitPending && innermost)
+        innermost->Exit();
+}
+
+void WEventLoop::Exit()
+{
+    _exitRequested = true;
+    if (_native && _native->IsRunning())
+        _native->ScheduleExit();
+}
+
+void WEventLoop::ExitInnermost()
+{
+    if (innermost)
+        innermost->Exit();
+}
+
+void WEventLoop::PostQuit(WInt exitCode)
+{
+    if (!wxThread::IsMain()) {
+        wxTheApp->CallAfter([exitCode] { PostQuit(exitCode); });
+        return;
+    }
+    quitPending = true;
+    quitCode = exitCode;
+    ExitInnermost();
+}
+
+WBool WEventLoop::QuitPending()
+{
+    return quitPending;
+}
+
+WInt WEventLoop::TakeQuit()
+{
+    quitPending = false;
+    return quitCode;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/WString.hpp"
+#include "platform/core/WTypes.hpp"
+
+#include <string>
+
+class wxFont;
+
+// A font as the program names it: a face, a size in points, bold and italic. Faces of the
+// program's templates map to installed families: "MS Sans Serif" to sans, "MS Serif" to serif,
+// "Small Fonts" to a small sans.
+class WFont {
+public:
+    // From a specification: points, a full stop, the face, optionally a full stop and an
+    // attribute ("8.MS Sans Serif", "14.MS Sans Serif.Bold").
+    WFont(const char* specification);
+    WFont(const WString& specification);
+    WFont(std::string face, WInt points, WBool bold, WBool italic);
+
+    const std::string& GetFace() const { return _face; }
+    WInt GetPointSize() const { return _points; }
+    WBool IsBold() const { return _bold; }
+    WBool IsItalic() const { return _italic; }
+
+    wxFont ToNative() const;
+
+private:
+    std::string _face;
+    WInt _points;
+    WBool _bold;
+    WBool _italic;
+};

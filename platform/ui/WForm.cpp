@@ -1,0 +1,219 @@
+#include "platform/ui/WForm.hpp"
+
+#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/WControl.hpp"
+#include "platform/ui/WImages.hpp"
+#include "platform/ui/WMessageBox.hpp"
+#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/WindowStyle.hpp"
+
+#include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+
+#include <algorithm>
+
+namespace {
+
+long FrameStyleOf(std::uint32_t style, bool hasParent)
+{
+    long frameStyle = 0;
+    if ((style & WindowStyle::Caption) == WindowStyle::Caption)
+        frameStyle |= wxCAPTION;
+    if (style & WindowStyle::SystemMenu)
+        frameStyle |= wxSYSTEM_MENU | wxCLOSE_BOX;
+    if (style & WindowStyle::SizingBorder)
+        frameStyle |= wxRESIZE_BORDER;
+    if (style & WindowStyle::MinimizeBox)
+        frameStyle |= wxMINIMIZE_BOX;
+    if (style & WindowStyle::MaximizeBox)
+        frameStyle |= wxMAXIMIZE_BOX;
+    if (hasParent)
+        frameStyle |= wxFRAME_FLOAT_ON_PARENT;
+    return frameStyle;
+}
+
+wxRect WorkAreaOf(const wxWindow* window)
+{
+    const int index = wxDisplay::GetFromWindow(window);
+    return wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+}
+
+// Moves a window of the given size at position into the area, keeping x and y not below 0.
+wxPoint KeptInside(wxPoint position, const wxSize& size, const wxRect& area)
+{
+    position.x = std::max({std::min(position.x, area.GetRight() + 1 - size.x), area.x, 0});
+    position.y = std::max({std::min(position.y, area.GetBottom() + 1 - size.y), area.y, 0});
+    return position;
+}
+
+} // namespace
+
+const WEventTableEntry WForm::_platformTable[] = {
+    {CloseEvent, WHandler(&WForm::PlatformCloseHandler), nullptr, 0},
+    {DestroyEvent, WHandler(&WForm::PlatformDestroyHandler), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+
+WForm::WForm()
+{
+    AddEventTable(_platformTable);
+}
+
+WForm::~WForm()
+{
+    RemoveEventTable(_platformTable);
+    delete _statusBar;
+}
+
+WModuleHandle WForm::Resolve(WModuleHandle module)
+{
+    if (module)
+        return module;
+    const WApplication* application = WApplication::GetApplication();
+    return application ? application->GetModule() : nullptr;
+}
+
+wxWindow* WForm::GetClientNative() const
+{
+    return GetNative() ? _client : nullptr;
+}
+
+wxFrame* WForm::GetFrameNative() const
+{
+    return dynamic_cast<wxFrame*>(GetNative());
+}
+
+WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleHandle module)
+{
+    if (GetNative())
+        return false;
+    const WModuleHandle resources = Resolve(module);
+    const DialogTemplate* dialog = resources ? resources->FindDialog(id.Name()) : nullptr;
+    if (!dialog) {
+        WMessageBox::Message(parent, "The dialog template \"" + WString(id.Name()) + "\" is missing.",
+                             "Zelkora", WMessageBox::IconStop);
+        return false;
+    }
+    _parent = parent;
+    const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
+    const WForm* parentForm = dynamic_cast<const WForm*>(parent);
+    wxWindow* const parentClient = parentForm ? parentForm->GetClientNative() : nullptr;
+    wxWindow* native = nullptr;
+    if ((dialog->style & WindowStyle::Child) && parentClient) {
+        _client = new wxPanel(parentClient, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        native = _client;
+    } else {
+        wxWindow* const parentNative = parent ? parent->GetNative() : nullptr;
+        auto* frame = new wxFrame(parentNative, wxID_ANY, wxString::FromUTF8(dialog->caption.c_str()),
+                                  wxDefaultPosition, wxDefaultSize,
+                                  FrameStyleOf(dialog->style, parentNative != nullptr));
+        _client = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        native = frame;
+    }
+    _client->SetFont(font.ToNative());
+    const WTemplateControls controls(_client, font, resources);
+    const wxRect area = controls.ToPixels(dialog->rect);
+    if (native == _client)
+        _client->SetSize(area);
+    else
+        static_cast<wxFrame*>(native)->SetClientSize(area.GetSize());
+    _clientWidth = area.width;
+    _clientHeight = area.height;
+    for (const DialogControl& control : dialog->controls)
+        controls.Create(control);
+
+    AttachNative(native);
+    BindNative(*this, native, wxEVT_CLOSE_WINDOW, [](WForm& form, wxCloseEvent&) {
+        form.ProcessEvent(QueryCloseEvent);
+        form.ProcessEvent(CloseEvent);
+    });
+    BindNative(*this, _client, wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
+        form.ClientResized(event.GetSize().x, event.GetSize().y);
+        event.Skip();
+    });
+    ProcessEvent(CreateEvent);
+    if (GetNative() && (dialog->style & WindowStyle::Visible))
+        Show(true);
+    return GetNative() != nullptr;
+}
+
+void WForm::ClientResized(int width, int height)
+{
+    const int dx = width - _clientWidth;
+    const int dy = height - _clientHeight;
+    _clientWidth = width;
+    _clientHeight = height;
+    if (dx == 0 && dy == 0)
+        return;
+    _client->Freeze();
+    for (wxWindow* child : _client->GetChildren())
+        if (auto* control = dynamic_cast<WControl*>(FromNative(child)))
+            control->FormResized(dx, dy);
+    _client->Thaw();
+}
+
+void WForm::Center()
+{
+    wxFrame* const frame = GetFrameNative();
+    if (!frame || frame->IsIconized() || frame->IsMaximized())
+        return;
+    const wxRect area = WorkAreaOf(frame);
+    const wxWindow* const over = _parent && _parent->GetNative() ? _parent->GetNative() : nullptr;
+    const wxRect around = over ? over->GetScreenRect() : area;
+    const wxSize size = frame->GetSize();
+    const wxPoint centred(around.x + (around.width - size.x) / 2, around.y + (around.height - size.y) / 2);
+    frame->Move(KeptInside(centred, size, area));
+}
+
+WBool WForm::SetIcon(WBool, const WResourceID& icon, WModuleHandle module)
+{
+    wxFrame* const frame = GetFrameNative();
+    if (!frame || !icon.IsNumber())
+        return false;
+    const wxIconBundle icons = WImages::Icons(Resolve(module), icon.Number());
+    if (icons.IsEmpty())
+        return false;
+    frame->SetIcons(icons);
+    return true;
+}
+
+void WForm::SetStatusBar(WStatusBar* statusBar)
+{
+    wxFrame* const frame = GetFrameNative();
+    auto* const native = statusBar ? dynamic_cast<wxStatusBar*>(statusBar->GetNative()) : nullptr;
+    if (_statusBar != statusBar)
+        delete _statusBar;
+    _statusBar = statusBar;
+    if (!frame || !native)
+        return;
+    // The status bar lies below the template's client area, which keeps its size.
+    const wxSize client = _client->GetSize();
+    frame->SetStatusBar(native);
+    frame->SetClientSize(client);
+}
+
+void WForm::DetachMenu()
+{
+    wxFrame* const frame = GetFrameNative();
+    if (frame)
+        frame->SetMenuBar(nullptr);
+}
+
+WBool WForm::PlatformCloseHandler(WObject*, WEventData*)
+{
+    Destroy();
+    return false;
+}
+
+WBool WForm::PlatformDestroyHandler(WObject*, WEventData*)
+{
+    if (wxFrame* const frame = GetFrameNative())
+        frame->SetStatusBar(nullptr);
+    delete _statusBar;
+    _statusBar = nullptr;
+    return false;
+}

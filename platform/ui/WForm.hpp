@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/ui/WModuleHandle.hpp"
+#include "platform/ui/WResourceID.hpp"
+#include "platform/ui/WWindow.hpp"
+
+#include <memory>
+
+class wxPanel;
+class wxFrame;
+class WStatusBar;
+
+// A form made from a dialog template. A top-level form is a frame whose client area is a
+// panel holding the template's controls, so that every form can carry a menu bar and a status
+// bar; a form whose template is a child window is a panel inside its parent's client area.
+// The form's own CloseEvent handler destroys the window and its DestroyEvent handler deletes
+// the status bar handed to it; both return false, and run after the handlers connected later.
+class WForm : public WWindow {
+public:
+    WForm();
+    ~WForm() override;
+
+    // The pre-create check; the platform's answers true.
+    virtual WBool BeforeCreate() { return true; }
+
+    // Centres the form over its parent, or over the work area when it has none, then keeps it
+    // inside the work area; does nothing while it is minimized or maximized.
+    void Center();
+    // Sets the window's icons from an icon resource; this platform has per-window icons, so
+    // alsoClassIcon changes nothing beyond the window.
+    WBool SetIcon(WBool alsoClassIcon, const WResourceID& icon, WModuleHandle module = nullptr);
+
+    // The form keeps the status bar and deletes it when its window is destroyed.
+    void SetStatusBar(WStatusBar* statusBar);
+    WStatusBar* GetStatusBar() const { return _statusBar; }
+    // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
+    void DetachMenu();
+
+    // The panel the template's controls live in; null while there is no window.
+    wxWindow* GetClientNative() const;
+    wxFrame* GetFrameNative() const;
+    WWindow* GetParentWindow() const { return _parent; }
+
+    // The resources of a module, the application's when module is null.
+    static WModuleHandle Resolve(WModuleHandle module);
+
+protected:
+    // Creates the window and its controls from the template and raises CreateEvent. A missing
+    // template is reported in the platform's message box; false when there is no window after.
+    WBool CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleHandle module);
+
+private:
+    static const WEventTableEntry _platformTable[];
+    WBool PlatformCloseHandler(WObject* source, WEventData* event);
+    WBool PlatformDestroyHandler(WObject* source, WEventData* event);
+    void ClientResized(int width, int height);
+
+    WWindow* _parent = nullptr;
+    WStatusBar* _statusBar = nullptr;
+    wxPanel* _client = nullptr;
+    int _clientWidth = 0;
+    int _clientHeight = 0;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/WControl.hpp"
+
+// A static text.
+class WLabel : public WControl {};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/ui/WRect.hpp"
+#include "platform/ui/WWindow.hpp"
+
+// A status bar along the bottom of a form; a form keeps the one handed to it (WForm::SetStatusBar).
+class WStatusBar : public WWindow {
+public:
+    // Creates the bar on the form; the rectangle, text, styles and id are accepted for the
+    // program's calls: the bar always lies along the bottom, with a sizing grip.
+    WBool Create(WWindow* parent, const WRect& rectangle = WRect(), const WString& text = WString(),
+                 WULong style = 0, WULong extendedStyle = 0, WInt id = 0);
+};

@@ -1,0 +1,138 @@
+#include "platform/ui/WWindow.hpp"
+
+#include "platform/ui/WNativeBinding.hpp"
+
+#include <unordered_map>
+
+namespace {
+
+std::unordered_map<const wxWindow*, WWindow*>& Registry()
+{
+    static std::unordered_map<const wxWindow*, WWindow*> registry;
+    return registry;
+}
+
+} // namespace
+
+WWindow::WWindow() : _self(std::make_shared<WWindow*>(this)) {}
+
+WWindow::~WWindow()
+{
+    if (!_native)
+        return;
+    wxWindow* const native = _native;
+    DetachNative();
+    native->Destroy();
+}
+
+WWindow* WWindow::FromNative(const wxWindow* native)
+{
+    auto found = Registry().find(native);
+    return found == Registry().end() ? nullptr : found->second;
+}
+
+void WWindow::AttachNative(wxWindow* native)
+{
+    _native = native;
+    Registry()[native] = this;
+    BindNative(*this, native, wxEVT_DESTROY, [native](WWindow& window, wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == native)
+            window.DetachNative();
+        event.Skip();
+    });
+}
+
+void WWindow::DetachNative()
+{
+    if (!_native)
+        return;
+    Registry().erase(_native);
+    _native = nullptr;
+    *_self = nullptr;
+    _self = std::make_shared<WWindow*>(this);
+}
+
+WBool WWindow::Destroy()
+{
+    return DestroyWindow();
+}
+
+WBool WWindow::DestroyWindow()
+{
+    if (!_native)
+        return false;
+    ProcessEvent(DestroyEvent);
+    if (!_native)
+        return true;
+    DestroyInnerWindows();
+    wxWindow* const native = _native;
+    DetachNative();
+    native->Destroy();
+    return true;
+}
+
+void WWindow::DestroyInnerWindows()
+{
+    for (;;) {
+        WWindow* inner = nullptr;
+        for (const auto& [native, window] : Registry())
+            if (window != this && _native->IsDescendant(const_cast<wxWindow*>(native))) {
+                inner = window;
+                break;
+            }
+        if (!inner)
+            return;
+        inner->DestroyWindow();
+    }
+}
+
+WBool WWindow::Show(WBool show)
+{
+    return _native && _native->Show(show);
+}
+
+WBool WWindow::GetVisible() const
+{
+    return _native && _native->IsShown();
+}
+
+WBool WWindow::Close()
+{
+    if (!_native)
+        return false;
+    auto* request = new wxCloseEvent(wxEVT_CLOSE_WINDOW, _native->GetId());
+    request->SetEventObject(_native);
+    request->SetCanVeto(true);
+    wxQueueEvent(_native, request);
+    return true;
+}
+
+WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
+{
+    if (!_native)
+        return false;
+    _native->SetFont(font.ToNative());
+    if (!keepRectangle)
+        _native->SetSize(_native->GetBestSize());
+    return true;
+}
+
+WString WWindow::GetText() const
+{
+    return _native ? WString(_native->GetLabel().utf8_string()) : WString();
+}
+
+WBool WWindow::SetText(const WString& text)
+{
+    if (!_native)
+        return false;
+    _native->SetLabel(wxString::FromUTF8(text.GetText()));
+    return true;
+}
+
+void WWindow::SetTabOrder(WInt count, WWindow* const* windows)
+{
+    for (WInt i = 1; i < count; ++i)
+        if (windows[i]->_native && windows[i - 1]->_native)
+            windows[i]->_native->MoveAfterInTabOrder(windows[i - 1]->_native);
+}

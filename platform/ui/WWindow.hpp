@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/core/WEventGenerator.hpp"
+#include "platform/core/WString.hpp"
+#include "platform/ui/WFont.hpp"
+
+#include <memory>
+
+class wxWindow;
+
+// A window object: an event source bound to at most one native window. Deleting the object
+// destroys a window it still has.
+class WWindow : public WEventGenerator {
+public:
+    WWindow();
+    ~WWindow() override;
+
+    // Destroys the window, raising DestroyEvent while it still exists; false when there was none.
+    virtual WBool Destroy();
+
+    virtual WBool Show(WBool show = true);
+    WBool GetVisible() const;
+    // Posts a close request: the window receives it as from its close box.
+    WBool Close();
+
+    WBool SetFont(const WFont& font, WBool keepRectangle = true);
+    void SetName(const WString& name) { _name = name; }
+    const WString& GetName() const { return _name; }
+    virtual WString GetText() const;
+    virtual WBool SetText(const WString& text);
+
+    // Places the windows one after the other in tab order, the first ahead of the rest.
+    static void SetTabOrder(WInt count, WWindow* const* windows);
+
+    // The platform's and the tests' way to the native window; null while there is none.
+    wxWindow* GetNative() const { return _native; }
+    static WWindow* FromNative(const wxWindow* native);
+    // Points at the object while it has its current native window, then at null (see
+    // WNativeBinding.hpp).
+    std::shared_ptr<WWindow*> NativeLink() const { return _self; }
+
+protected:
+    // Binds the object to a native window, which it then tracks until the window goes.
+    void AttachNative(wxWindow* native);
+    // Forgets the native window without destroying it.
+    void DetachNative();
+    // Raises DestroyEvent, destroys the platform windows inside it, then the native window.
+    WBool DestroyWindow();
+
+private:
+    void DestroyInnerWindows();
+
+    wxWindow* _native = nullptr;
+    std::shared_ptr<WWindow*> _self;
+    WString _name;
+};

@@ -1,0 +1,59 @@
+#include "GuiTest.hpp"
+#include "ModalScript.hpp"
+
+#include "platform/ui/WMessageBox.hpp"
+
+#include <gtest/gtest.h>
+#include <wx/uiaction.h>
+
+namespace {
+
+struct Answering {
+    WUInt style;
+    ModalScript::Step step;
+    WInt result;
+};
+
+TEST(WMessageBox, ReturnsTheAnswerGiven)
+{
+    const Answering cases[] = {
+        {WMessageBox::YesNo | WMessageBox::IconQuestion, ModalScript::ClickButton("Yes"), WMessageBox::ResultYes},
+        {WMessageBox::YesNo, ModalScript::ClickId(WMessageBox::ResultNo), WMessageBox::ResultNo},
+        {WMessageBox::OKCancel, ModalScript::PressCloseBox(), WMessageBox::ResultCancel},
+        {WMessageBox::OK | WMessageBox::IconExclamation, ModalScript::PressCloseBox(), WMessageBox::ResultOK},
+        {WMessageBox::YesNoCancel, ModalScript::ClickButton("Cancel"), WMessageBox::ResultCancel},
+    };
+    for (const Answering& answering : cases) {
+        ModalScript script({answering.step});
+        EXPECT_EQ(WMessageBox::Message(nullptr, "Sure?", "Matrix Manipulation", answering.style), answering.result)
+            << answering.style;
+        EXPECT_EQ(script.Seen(), 1);
+    }
+}
+
+TEST(WMessageBox, ShowsItsCaptionAndText)
+{
+    wxString caption;
+    ModalScript script({[&](wxWindow* box) {
+        caption = box->GetLabel();
+        GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+    }});
+    WMessageBox::Message(nullptr, "Need two operands", "Matrix Operation");
+    EXPECT_EQ(caption, "Matrix Operation");
+}
+
+TEST(WMessageBox, YesNoBoxIgnoresItsCloseBox)
+{
+    int seen = 0;
+    ModalScript script({[&](wxWindow* box) {
+        GuiTest::PressCloseBox(box);
+        GuiTest::Later([box, &seen] {
+            ++seen;
+            GuiTest::Click(GuiTest::ButtonLabelled(box, "No"));
+        });
+    }});
+    EXPECT_EQ(WMessageBox::Message(nullptr, "Delete?", "Matrix Manipulation", WMessageBox::YesNo), WMessageBox::ResultNo);
+    EXPECT_EQ(seen, 1);
+}
+
+} // namespace
