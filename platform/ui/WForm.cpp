@@ -149,6 +149,7 @@ void WForm::ClientResized(int width, int height)
     _clientHeight = height;
     if (dx == 0 && dy == 0)
         return;
+    DockStatusBar();
     _client->Freeze();
     for (wxWindow* child : _client->GetChildren())
         if (auto* control = dynamic_cast<WControl*>(FromNative(child)))
@@ -183,17 +184,19 @@ WBool WForm::SetIcon(WBool, const WResourceID& icon, WModuleHandle module)
 
 void WForm::SetStatusBar(WStatusBar* statusBar)
 {
-    wxFrame* const frame = GetFrameNative();
-    auto* const native = statusBar ? dynamic_cast<wxStatusBar*>(statusBar->GetNative()) : nullptr;
     if (_statusBar != statusBar)
         delete _statusBar;
     _statusBar = statusBar;
-    if (!frame || !native)
+    DockStatusBar();
+}
+
+void WForm::DockStatusBar()
+{
+    wxWindow* const bar = _statusBar ? _statusBar->GetNative() : nullptr;
+    if (!bar || !GetNative())
         return;
-    // The status bar lies below the template's client area, which keeps its size.
-    const wxSize client = _client->GetSize();
-    frame->SetStatusBar(native);
-    frame->SetClientSize(client);
+    const int height = bar->GetBestSize().y;
+    bar->SetSize(0, _clientHeight - height, _clientWidth, height);
 }
 
 void WForm::DetachMenu()
@@ -211,8 +214,6 @@ WBool WForm::PlatformCloseHandler(WObject*, WEventData*)
 
 WBool WForm::PlatformDestroyHandler(WObject*, WEventData*)
 {
-    if (wxFrame* const frame = GetFrameNative())
-        frame->SetStatusBar(nullptr);
     delete _statusBar;
     _statusBar = nullptr;
     return false;

@@ -30,7 +30,8 @@ public:
     // alsoClassIcon changes nothing beyond the window.
     WBool SetIcon(WBool alsoClassIcon, const WResourceID& icon, WModuleHandle module = nullptr);
 
-    // The form keeps the status bar and deletes it when its window is destroyed.
+    // The form keeps the status bar along the bottom of its client area, over the template's
+    // controls as a docked bar is, and deletes it when its window is destroyed.
     void SetStatusBar(WStatusBar* statusBar);
     WStatusBar* GetStatusBar() const { return _statusBar; }
     // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
@@ -54,6 +55,7 @@ private:
     WBool PlatformCloseHandler(WObject* source, WEventData* event);
     WBool PlatformDestroyHandler(WObject* source, WEventData* event);
     void ClientResized(int width, int height);
+    void DockStatusBar();
 
     WWindow* _parent = nullptr;
     WStatusBar* _statusBar = nullptr;

@@ -3,7 +3,8 @@
 #include "platform/ui/WRect.hpp"
 #include "platform/ui/WWindow.hpp"
 
-// A status bar along the bottom of a form; a form keeps the one handed to it (WForm::SetStatusBar).
+// A status bar along the bottom of a form's client area, over whatever lies there; a form keeps
+// the one handed to it (WForm::SetStatusBar).
 class WStatusBar : public WWindow {
 public:
     // Creates the bar on the form; the rectangle, text, styles and id are accepted for the

@@ -1,0 +1,150 @@
+#include "GuiTest.hpp"
+
+#include "app/ApplicationClass.hpp"
+#include "app/FormMain.hpp"
+#include "platform/core/DialogBaseUnits.hpp"
+#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WFont.hpp"
+
+#include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/frame.h>
+
+#include <map>
+#include <string>
+
+namespace {
+
+// The main window with its controls in reach, opened as the program opens it.
+class OpenMainWindow : public testing::Test {
+protected:
+    struct Probe : FormMain {
+        std::map<std::string, WControl*> Controls()
+        {
+            return {{"cb_eval", cb_eval},     {"textb_A", textb_A},       {"textb_B", textb_B},
+                    {"pictbttn_quit", pictbttn_quit}, {"lv_1", lv_1},      {"pictbttn_new", pictbttn_new},
+                    {"combo_ops", combo_ops}, {"cb_show_A", cb_show_A},   {"cb_show_B", cb_show_B},
+                    {"pictbttn_help", pictbttn_help}, {"label_8", label_8}, {"label_9", label_9},
+                    {"pictbttn_del", pictbttn_del}, {"label_1", label_1},  {"groupb_1", groupb_1},
+                    {"groupb_2", groupb_2},   {"label_2", label_2},       {"groupb_3", groupb_3},
+                    {"label_3", label_3},     {"groupb_4", groupb_4},     {"pictbttn_swap", pictbttn_swap},
+                    {"label_4", label_4},     {"label_5", label_5},       {"checkbox_1", checkbox_1},
+                    {"label_6", label_6},     {"label_7", label_7},       {"pictbttn_ren", pictbttn_ren},
+                    {"label_10", label_10},   {"label_11", label_11},     {"label_12", label_12},
+                    {"groupb_5", groupb_5},   {"cb_clear_A", cb_clear_A}, {"cb_1", cb_1},
+                    {"pictbttn_shw", pictbttn_shw}, {"label_13", label_13}};
+        }
+    };
+
+    Probe* form = nullptr;
+
+    void SetUp() override
+    {
+        application.SetModule(&EmbeddedResources::Program());
+        form = new Probe;
+        mainForm = form;
+        ASSERT_TRUE(form->Open(nullptr));
+        ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
+    }
+    void TearDown() override
+    {
+        delete form;
+        mainForm = nullptr;
+    }
+
+    wxRect Rect(const std::string& name) { return form->Controls().at(name)->GetNative()->GetRect(); }
+};
+
+TEST_F(OpenMainWindow, BindsAllItsControlsToTheTemplateInOrder)
+{
+    const std::map<std::string, WControl*> controls = form->Controls();
+    ASSERT_EQ(controls.size(), 35u);
+    for (const auto& [name, control] : controls) {
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_NE(control->GetNative(), nullptr) << name << " is bound";
+        EXPECT_EQ(control->GetNative()->GetParent(), form->GetClientNative()) << name;
+        EXPECT_EQ(control->GetName(), WString(name));
+    }
+    int previous = 0;
+    for (const wxWindow* child : form->GetClientNative()->GetChildren()) {
+        if (!dynamic_cast<WControl*>(WWindow::FromNative(child)))
+            continue;
+        EXPECT_GT(child->GetId(), previous) << "tab order is id order";
+        previous = child->GetId();
+    }
+    EXPECT_EQ(form->GetName(), WString("FormMain"));
+    EXPECT_EQ(form->GetFrameNative()->GetTitle(), "Zelkora - Matrix Calculator");
+    EXPECT_NE(form->GetStatusBar(), nullptr);
+}
+
+TEST_F(OpenMainWindow, PlacesControlsAtTheirDialogUnitPositions)
+{
+    int width = 0;
+    int height = 0;
+    const wxFont font = WFont("8.MS Sans Serif").ToNative();
+    form->GetClientNative()->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height,
+                                           nullptr, nullptr, &font);
+    const DialogBaseUnits units = DialogBaseUnits::FromFontMetrics(width, height);
+    const DialogTemplate* dialog = EmbeddedResources::Program().FindDialog("ID_FormMain");
+    ASSERT_NE(dialog, nullptr);
+    for (const DialogControl& control : dialog->controls) {
+        const PixelRect at = units.ToPixels(control.rect);
+        const wxWindow* native = form->GetClientNative()->FindWindow(control.id);
+        ASSERT_NE(native, nullptr) << control.id;
+        EXPECT_EQ(native->GetPosition(), wxPoint(at.x, at.y)) << control.id;
+        if (control.windowClass != "COMBOBOX") {
+            EXPECT_EQ(native->GetSize(), wxSize(at.width, at.height)) << control.id;
+        }
+    }
+    const PixelRect client = units.ToPixels(dialog->rect);
+    EXPECT_EQ(form->GetClientNative()->GetSize(), wxSize(client.width, client.height))
+        << "the status bar takes nothing from the template's area";
+}
+
+TEST_F(OpenMainWindow, OpensCentredOnTheWorkArea)
+{
+    const wxRect area = wxDisplay(0u).GetClientArea();
+    const wxRect window = form->GetNative()->GetRect();
+    EXPECT_NEAR(window.x + window.width / 2, area.x + area.width / 2, 1);
+    EXPECT_NEAR(window.y + window.height / 2, area.y + area.height / 2, 1);
+}
+
+TEST_F(OpenMainWindow, WideningMovesAndGrowsControlsByTheirFactors)
+{
+    std::map<std::string, wxRect> before;
+    for (const auto& [name, control] : form->Controls())
+        before[name] = control->GetNative()->GetRect();
+    const wxSize client = form->GetClientNative()->GetSize();
+    ASSERT_TRUE(GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), client.x + 100, client.y + 40));
+
+    const std::map<std::string, wxRect> change = {
+        {"cb_eval", {50, 0, 0, 0}},       {"cb_show_A", {50, 0, 0, 0}},     {"cb_clear_A", {50, 0, 0, 0}},
+        {"label_8", {50, 0, 0, 0}},       {"label_2", {50, 0, 0, 0}},       {"label_4", {50, 0, 0, 0}},
+        {"cb_show_B", {100, 0, 0, 0}},    {"cb_1", {100, 0, 0, 0}},         {"pictbttn_quit", {100, 0, 0, 0}},
+        {"pictbttn_help", {100, 0, 0, 0}}, {"label_5", {100, 0, 0, 0}},     {"label_11", {100, 0, 0, 0}},
+        {"label_12", {100, 0, 0, 0}},     {"textb_A", {0, 0, 50, 0}},       {"groupb_1", {0, 0, 50, 0}},
+        {"groupb_3", {0, 0, 50, 0}},      {"textb_B", {50, 0, 50, 0}},      {"groupb_2", {50, 0, 50, 0}},
+        {"groupb_4", {50, 0, 50, 0}},     {"checkbox_1", {50, 0, 50, 0}},   {"combo_ops", {25, 0, 25, 0}},
+        {"label_3", {0, 0, 25, 0}},       {"lv_1", {0, 0, 100, 40}},        {"groupb_5", {0, 0, 100, 40}},
+    };
+    for (const auto& [name, control] : form->Controls()) {
+        const wxRect was = before[name];
+        const auto found = change.find(name);
+        const wxRect by = found == change.end() ? wxRect() : found->second;
+        EXPECT_EQ(control->GetNative()->GetRect(),
+                  wxRect(was.x + by.x, was.y + by.y, was.width + by.width, was.height + by.height))
+            << name;
+    }
+}
+
+TEST_F(OpenMainWindow, DeletingTheObjectWithItsWindowOpenDestroysTheWindowFirst)
+{
+    WControl* const list = form->Controls().at("lv_1");
+    ASSERT_EQ(WWindow::FromNative(list->GetNative()), list);
+    const wxWindow* listNative = list->GetNative();
+    delete form;
+    form = nullptr;
+    EXPECT_EQ(WWindow::FromNative(listNative), nullptr) << "the destroy handler deleted the controls";
+}
+
+} // namespace

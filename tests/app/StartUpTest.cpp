@@ -1,0 +1,81 @@
+#include "GuiTest.hpp"
+#include "ModalScript.hpp"
+
+#include "app/ApplicationClass.hpp"
+#include "app/FormMain.hpp"
+#include "app/WinMain.hpp"
+#include "platform/core/EmbeddedResources.hpp"
+
+#include <gtest/gtest.h>
+#include <wx/window.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Steps = std::vector<std::string>;
+
+// Watches the application object's events from ahead of its own handlers.
+class EventWatch : public WObject {
+public:
+    Steps steps;
+
+    EventWatch()
+    {
+        application.AddEventHandler(RunEvent, this, WHandler(&EventWatch::Run));
+        application.AddEventHandler(EndEvent, this, WHandler(&EventWatch::End));
+    }
+    ~EventWatch() override
+    {
+        application.RemoveEventHandler(RunEvent, this, WHandler(&EventWatch::Run));
+        application.RemoveEventHandler(EndEvent, this, WHandler(&EventWatch::End));
+    }
+
+    WBool Run(WObject*, WEventData*)
+    {
+        steps.push_back(mainForm && mainForm->GetVisible() ? "run with the main window shown" : "run");
+        return false;
+    }
+    WBool End(WObject*, WEventData* event)
+    {
+        steps.push_back("end " + std::to_string(static_cast<WApplicationEventData*>(event)->exitCode));
+        return false;
+    }
+};
+
+int RunProgram(WModuleHandle module)
+{
+    return WinMain(module, nullptr, "ignored arguments", 10);
+}
+
+TEST(StartUp, ClosingTheMainWindowWithItsCloseBoxEndsWithExitCodeZero)
+{
+    EventWatch watch;
+    GuiTest::Later([] { GuiTest::PressCloseBox(mainForm->GetNative()); });
+    EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
+    EXPECT_EQ(watch.steps, (Steps{"run with the main window shown", "end 0"}));
+    EXPECT_EQ(mainForm, nullptr);
+}
+
+TEST(StartUp, APostedCloseEndsWithExitCodeZero)
+{
+    GuiTest::Later([] { mainForm->Close(); });
+    EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
+    EXPECT_EQ(mainForm, nullptr);
+}
+
+TEST(StartUp, MissingMainWindowTemplateEndsWithMinusOneWithoutALoop)
+{
+    static const unsigned char noTemplates[] = "// nothing\n";
+    const EmbeddedFile files[] = {{"empty.rc", noTemplates, sizeof noTemplates - 1}};
+    const EmbeddedResources empty(files);
+    EventWatch watch;
+    ModalScript script({ModalScript::ClickButton("OK")});
+    EXPECT_EQ(RunProgram(&empty), -1);
+    EXPECT_EQ(script.Seen(), 1) << "the platform reports the missing template";
+    EXPECT_EQ(watch.steps, (Steps{"end -1"}));
+    EXPECT_EQ(mainForm, nullptr);
+}
+
+} // namespace
