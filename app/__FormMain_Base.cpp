@@ -19,6 +19,10 @@ void Allocate(T*& member)
     member = new (std::nothrow) T;
 }
 
+// The sub-forms among the owned objects have no template control of their own.
+template <class T>
+constexpr bool isControl = std::is_base_of_v<WControl, T>;
+
 } // namespace
 
 const WEventTableEntry __FormMain_Base::_FormMain_FormTable[] = {
@@ -103,11 +107,13 @@ WBool __FormMain_Base::CreateObjects()
 void __FormMain_Base::SetUpControls()
 {
     ForEachObject([](auto*& member, const Layout& layout) {
-        if (layout.font)
-            member->SetFont(WFont(layout.font), true);
-        if (layout.xMove || layout.yMove || layout.widthGrow || layout.heightGrow)
-            member->SetResizeFactors(layout.xMove, layout.yMove, layout.widthGrow, layout.heightGrow);
-        member->SetName(layout.name);
+        if constexpr (isControl<std::remove_reference_t<decltype(*member)>>) {
+            if (layout.font)
+                member->SetFont(WFont(layout.font), true);
+            if (layout.xMove || layout.yMove || layout.widthGrow || layout.heightGrow)
+                member->SetResizeFactors(layout.xMove, layout.yMove, layout.widthGrow, layout.heightGrow);
+            member->SetName(layout.name);
+        }
     });
 }
 
@@ -135,7 +141,10 @@ WBool __FormMain_Base::FormCreate(WObject*, WEventData* event)
     SetIcon(mainForm == this, WResourceID(mainWindowIcon));
     SetFont(WFont("8.MS Sans Serif"), true);
     SetName("FormMain");
-    ForEachObject([this](auto*& member, const Layout& layout) { member->LoadWindow(this, WResourceID(layout.id)); });
+    ForEachObject([this](auto*& member, const Layout& layout) {
+        if constexpr (isControl<std::remove_reference_t<decltype(*member)>>)
+            member->LoadWindow(this, WResourceID(layout.id));
+    });
     SetUpControls();
     BindEvents(true);
     const WBool result = static_cast<FormMain*>(this)->FormSetUp(this, event);
