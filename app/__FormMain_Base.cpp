@@ -135,7 +135,7 @@ WBool __FormMain_Base::FormCreate(WObject*, WEventData* event)
         return false;
     }
     auto* statusBar = new WStatusBar;
-    statusBar->Create(this, WRect(), WString(), statusBarStyle, 0, 0);
+    statusBar->Create(this, PixelRect(), WString(), statusBarStyle, 0, 0);
     SetStatusBar(statusBar);
     SetDesignMode(false);
     SetIcon(mainForm == this, WResourceID(mainWindowIcon));

@@ -7,16 +7,28 @@
 #include <wx/mstream.h>
 #include <wx/settings.h>
 
+namespace {
+
+// Reads an image from a resource's file bytes, quietly: an empty image when there are none or
+// they cannot be read.
+template <class Image, class Read>
+Image FromBytes(std::span<const unsigned char> bytes, Read read)
+{
+    if (bytes.empty())
+        return Image();
+    wxLogNull quiet;
+    wxMemoryInputStream stream(bytes.data(), bytes.size());
+    return read(stream);
+}
+
+} // namespace
+
 wxIconBundle WImages::Icons(WModuleHandle module, int id)
 {
     if (!module)
         return wxIconBundle();
-    const std::span<const unsigned char> bytes = module->Icon(id);
-    if (bytes.empty())
-        return wxIconBundle();
-    wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    return wxIconBundle(stream, wxBITMAP_TYPE_ICO);
+    return FromBytes<wxIconBundle>(module->Icon(id),
+                                   [](wxInputStream& stream) { return wxIconBundle(stream, wxBITMAP_TYPE_ICO); });
 }
 
 wxBitmap WImages::Icon(WModuleHandle module, int id)
@@ -32,11 +44,8 @@ wxBitmap WImages::Bitmap(WModuleHandle module, int id)
 {
     if (!module)
         return wxBitmap();
-    const std::span<const unsigned char> bytes = module->Bitmap(id);
-    if (bytes.empty())
-        return wxBitmap();
-    wxLogNull quiet;
-    wxMemoryInputStream stream(bytes.data(), bytes.size());
-    const wxImage image(stream, wxBITMAP_TYPE_BMP);
-    return image.IsOk() ? wxBitmap(image) : wxBitmap();
+    return FromBytes<wxBitmap>(module->Bitmap(id), [](wxInputStream& stream) {
+        const wxImage image(stream, wxBITMAP_TYPE_BMP);
+        return image.IsOk() ? wxBitmap(image) : wxBitmap();
+    });
 }

@@ -4,7 +4,7 @@
 
 #include <wx/statusbr.h>
 
-WBool WStatusBar::Create(WWindow* parent, const WRect&, const WString& text, WULong, WULong, WInt id)
+WBool WStatusBar::Create(WWindow* parent, const PixelRect&, const WString& text, WULong, WULong, WInt id)
 {
     const auto* form = dynamic_cast<const WForm*>(parent);
     wxWindow* const client = form ? form->GetClientNative() : nullptr;
