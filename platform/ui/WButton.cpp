@@ -9,3 +9,13 @@ void WButton::Attached()
     BindNative(*this, GetNative(), wxEVT_CHECKBOX, click);
     BindNative(*this, GetNative(), wxEVT_RADIOBUTTON, click);
 }
+
+void WButton::Press()
+{
+    wxWindow* const native = GetNative();
+    if (!native)
+        return;
+    wxCommandEvent click(wxEVT_BUTTON, native->GetId());
+    click.SetEventObject(native);
+    native->ProcessWindowEvent(click);
+}

@@ -4,6 +4,10 @@
 
 // A button of any kind: raises ClickEvent when it is pressed, checked or chosen.
 class WButton : public WControl {
+public:
+    // Presses the button as a click does.
+    void Press();
+
 protected:
     void Attached() override;
 };

@@ -2,5 +2,9 @@
 
 #include "platform/ui/WButton.hpp"
 
-// A push button.
-class WCommandButton : public WButton {};
+// A push button. The default button is pressed by Enter in its form, the cancel button by Esc.
+class WCommandButton : public WButton {
+public:
+    WBool SetDefault(WBool isDefault);
+    WBool SetCancel(WBool isCancel);
+};

@@ -2,6 +2,7 @@
 
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
+#include "platform/ui/WButton.hpp"
 #include "platform/ui/WControl.hpp"
 #include "platform/ui/WImages.hpp"
 #include "platform/ui/WMessageBox.hpp"
@@ -10,8 +11,11 @@
 #include "platform/ui/WTemplateControls.hpp"
 #include "platform/ui/WindowStyle.hpp"
 
+#include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/textctrl.h>
 #include <wx/panel.h>
 
 #include <algorithm>
@@ -48,6 +52,14 @@ wxPoint KeptInside(wxPoint position, const wxSize& size, const wxRect& area)
     position.x = std::max({std::min(position.x, area.GetRight() + 1 - size.x), area.x, 0});
     position.y = std::max({std::min(position.y, area.GetBottom() + 1 - size.y), area.y, 0});
     return position;
+}
+
+// A focused button takes Enter itself, and so does a multi-line edit box.
+bool FocusTakesEnter()
+{
+    const wxWindow* focus = wxWindow::FindFocus();
+    const auto* edit = dynamic_cast<const wxTextCtrl*>(focus);
+    return dynamic_cast<const wxButton*>(focus) || (edit && edit->IsMultiLine());
 }
 
 } // namespace
@@ -131,6 +143,7 @@ WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleH
         form.ProcessEvent(QueryCloseEvent);
         form.ProcessEvent(CloseEvent);
     });
+    BindNative(*this, native, wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { form.KeyPressed(event); });
     BindNative(*this, _client, wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
         form.ClientResized(event.GetSize().x, event.GetSize().y);
         event.Skip();
@@ -199,11 +212,62 @@ void WForm::DockStatusBar()
     bar->SetSize(0, _clientHeight - height, _clientWidth, height);
 }
 
+void WForm::SetMenuBar(wxMenuBar* menuBar)
+{
+    ReplaceMenuBar(menuBar);
+}
+
 void WForm::DetachMenu()
 {
+    ReplaceMenuBar(nullptr);
+}
+
+void WForm::ReplaceMenuBar(wxMenuBar* menuBar)
+{
     wxFrame* const frame = GetFrameNative();
-    if (frame)
-        frame->SetMenuBar(nullptr);
+    if (!frame || frame->GetMenuBar() == menuBar)
+        return;
+    frame->SetMenuBar(menuBar);
+    frame->SetClientSize(_clientWidth, _clientHeight);
+}
+
+void WForm::SetDefaultButton(WWindow* button)
+{
+    _defaultButton = button ? button->NativeLink() : nullptr;
+}
+
+void WForm::SetCancelButton(WWindow* button)
+{
+    _cancelButton = button ? button->NativeLink() : nullptr;
+}
+
+WForm* WForm::FormOf(const wxWindow* native)
+{
+    for (const wxWindow* window = native ? native->GetParent() : nullptr; window; window = window->GetParent())
+        if (auto* form = dynamic_cast<WForm*>(FromNative(window)))
+            return form;
+    return nullptr;
+}
+
+void WForm::KeyPressed(wxKeyEvent& event)
+{
+    const std::shared_ptr<WWindow*> link = ButtonLinkForKey(event);
+    auto* button = link ? dynamic_cast<WButton*>(*link) : nullptr;
+    if (button)
+        button->Press();
+    else
+        event.Skip();
+}
+
+std::shared_ptr<WWindow*> WForm::ButtonLinkForKey(const wxKeyEvent& event) const
+{
+    if (event.GetModifiers() != wxMOD_NONE)
+        return nullptr;
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE)
+        return _cancelButton;
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    return enter && !FocusTakesEnter() ? _defaultButton : nullptr;
 }
 
 WBool WForm::PlatformCloseHandler(WObject*, WEventData*)

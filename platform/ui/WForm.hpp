@@ -8,6 +8,8 @@
 
 class wxPanel;
 class wxFrame;
+class wxKeyEvent;
+class wxMenuBar;
 class WStatusBar;
 
 // A form made from a dialog template. A top-level form is a frame whose client area is a
@@ -34,8 +36,18 @@ public:
     // controls as a docked bar is, and deletes it when its window is destroyed.
     void SetStatusBar(WStatusBar* statusBar);
     WStatusBar* GetStatusBar() const { return _statusBar; }
+    // Puts a menu bar above the client area, which keeps its size; the caller keeps owning it.
+    void SetMenuBar(wxMenuBar* menuBar);
     // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
     void DetachMenu();
+
+    // The buttons that Enter and Esc press in the form; one deleted meanwhile presses nothing.
+    void SetDefaultButton(WWindow* button);
+    void SetCancelButton(WWindow* button);
+    WWindow* GetDefaultButton() const { return _defaultButton ? *_defaultButton : nullptr; }
+    WWindow* GetCancelButton() const { return _cancelButton ? *_cancelButton : nullptr; }
+    // The form whose client area holds the native window, or null.
+    static WForm* FormOf(const wxWindow* native);
 
     // The panel the template's controls live in; null while there is no window.
     wxWindow* GetClientNative() const;
@@ -56,9 +68,14 @@ private:
     WBool PlatformDestroyHandler(WObject* source, WEventData* event);
     void ClientResized(int width, int height);
     void DockStatusBar();
+    void KeyPressed(wxKeyEvent& event);
+    std::shared_ptr<WWindow*> ButtonLinkForKey(const wxKeyEvent& event) const;
+    void ReplaceMenuBar(wxMenuBar* menuBar);
 
     WWindow* _parent = nullptr;
     WStatusBar* _statusBar = nullptr;
+    std::shared_ptr<WWindow*> _defaultButton;
+    std::shared_ptr<WWindow*> _cancelButton;
     wxPanel* _client = nullptr;
     int _clientWidth = 0;
     int _clientHeight = 0;

@@ -75,6 +75,7 @@ TEST_F(OpenMainWindow, BindsAllItsControlsToTheTemplateInOrder)
     EXPECT_EQ(form->GetName(), WString("FormMain"));
     EXPECT_EQ(form->GetFrameNative()->GetTitle(), "Zelkora - Matrix Calculator");
     EXPECT_NE(form->GetStatusBar(), nullptr);
+    EXPECT_FALSE(form->GetFrameNative()->GetIcons().IsEmpty()) << "icon 106";
 }
 
 TEST_F(OpenMainWindow, PlacesControlsAtTheirDialogUnitPositions)
