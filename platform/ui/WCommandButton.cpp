@@ -4,28 +4,32 @@
 
 #include <wx/button.h>
 
-WBool WCommandButton::SetDefault(WBool isDefault)
+namespace {
+
+// Makes the button its form's button of a role (default or cancel), or stops it being that.
+WBool AssignRole(WCommandButton& button, WBool on, WWindow* (WForm::*current)() const,
+                 void (WForm::*assign)(WWindow*))
 {
-    WForm* const form = WForm::FormOf(GetNative());
+    WForm* const form = WForm::FormOf(button.GetNative());
     if (!form)
         return false;
-    if (isDefault)
-        form->SetDefaultButton(this);
-    else if (form->GetDefaultButton() == this)
-        form->SetDefaultButton(nullptr);
-    if (auto* button = dynamic_cast<wxButton*>(GetNative()); button && isDefault)
-        button->SetDefault();
+    if (on)
+        (form->*assign)(&button);
+    else if ((form->*current)() == &button)
+        (form->*assign)(nullptr);
     return true;
+}
+
+} // namespace
+
+WBool WCommandButton::SetDefault(WBool isDefault)
+{
+    if (auto* native = dynamic_cast<wxButton*>(GetNative()); native && isDefault)
+        native->SetDefault();
+    return AssignRole(*this, isDefault, &WForm::GetDefaultButton, &WForm::SetDefaultButton);
 }
 
 WBool WCommandButton::SetCancel(WBool isCancel)
 {
-    WForm* const form = WForm::FormOf(GetNative());
-    if (!form)
-        return false;
-    if (isCancel)
-        form->SetCancelButton(this);
-    else if (form->GetCancelButton() == this)
-        form->SetCancelButton(nullptr);
-    return true;
+    return AssignRole(*this, isCancel, &WForm::GetCancelButton, &WForm::SetCancelButton);
 }
