@@ -4,6 +4,7 @@
 #include "platform/ui/WImages.hpp"
 #include "platform/ui/WindowStyle.hpp"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -224,7 +225,9 @@ wxWindow* WTemplateControls::CreateStatic(const DialogControl& control, const wx
         label->SetLabelText(TextOf(control));
     else
         label->SetLabel(TextOf(control));
-    if (type != Static::LeftNoWordWrap)
+    if (type == Static::LeftNoWordWrap)
+        gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
+    else
         label->Wrap(area.width);
     return label;
 }

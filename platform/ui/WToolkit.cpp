@@ -2,6 +2,7 @@
 
 #include "platform/ui/WEventLoop.hpp"
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/image.h>
 #include <wx/init.h>
@@ -23,6 +24,23 @@ public:
 
 bool startedHere = false;
 
+// Template rectangles are sized for controls with thin borders and little padding; the theme's
+// generous padding would hide the text of small buttons and edit boxes.
+constexpr const char* compactControls =
+    "button { padding: 0 2px; min-height: 0; min-width: 0; }"
+    "entry { padding: 0 2px; min-height: 0; }"
+    "spinbutton button { padding: 0; min-width: 0; }"
+    "combobox button { padding: 0 2px; min-height: 0; }";
+
+void UseCompactControls()
+{
+    GtkCssProvider* css = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(css, compactControls, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(css),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(css);
+}
+
 } // namespace
 
 bool WToolkit::Start()
@@ -37,6 +55,7 @@ bool WToolkit::Start()
         return false;
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
+    UseCompactControls();
     startedHere = true;
     return true;
 }
