@@ -253,7 +253,7 @@ void WForm::KeyPressed(wxKeyEvent& event)
 {
     const std::shared_ptr<WWindow*> link = ButtonLinkForKey(event);
     auto* button = link ? dynamic_cast<WButton*>(*link) : nullptr;
-    if (button)
+    if (button && button->GetNative()->IsEnabled())
         button->Press();
     else
         event.Skip();

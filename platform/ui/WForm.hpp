@@ -41,7 +41,8 @@ public:
     // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
     void DetachMenu();
 
-    // The buttons that Enter and Esc press in the form; one deleted meanwhile presses nothing.
+    // The buttons that Enter and Esc press in the form; one deleted meanwhile or disabled presses
+    // nothing.
     void SetDefaultButton(WWindow* button);
     void SetCancelButton(WWindow* button);
     WWindow* GetDefaultButton() const { return _defaultButton ? *_defaultButton : nullptr; }

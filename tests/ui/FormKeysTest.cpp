@@ -68,6 +68,19 @@ TEST(FormKeys, EnterPressesTheDefaultButtonUnlessAButtonHasTheFocus)
     EXPECT_EQ(second.GetResult(), 1) << "Enter in an edit box presses the default button";
 }
 
+TEST(FormKeys, DisabledCancelButtonIsNotPressed)
+{
+    ModalScript script({[](wxWindow* window) {
+        window->FindWindow(2)->Disable();
+        TypeKey(WXK_ESCAPE)(window);
+        GuiTest::WaitUntil([] { return false; }, 200);
+        GuiTest::PressCloseBox(window);
+    }});
+    KeyedForm form;
+    ASSERT_TRUE(form.Open("ID_Modal"));
+    EXPECT_EQ(form.GetResult(), 0) << "only the close box ended it";
+}
+
 TEST(FormKeys, DeletedCancelButtonPressesNothing)
 {
     ModalScript script({[](wxWindow* window) {
