@@ -1,0 +1,401 @@
+#include "GuiTest.hpp"
+#include "ModalScript.hpp"
+#include "UserInput.hpp"
+
+#include "app/FormInfo.hpp"
+#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+enum ControlId {
+    OkId = 101,
+    CancelId = 102,
+    NameId = 104,
+    RowsId = 108,
+    ColumnsId = 110,
+    RowsSpinId = 111,
+    ColumnsSpinId = 112,
+    ZerosId = 115,
+    IdentityId = 116,
+    RandomId = 117,
+    IndexId = 118,
+    SquareId = 119,
+    CommentId = 121,
+};
+
+wxTextCtrl* Box(wxWindow* dialog, int id)
+{
+    return dynamic_cast<wxTextCtrl*>(GuiTest::Control(dialog, id));
+}
+
+std::string TextOf(wxWindow* dialog, int id)
+{
+    return Box(dialog, id)->GetValue().utf8_string();
+}
+
+bool IsChecked(wxWindow* dialog, int id)
+{
+    wxWindow* control = GuiTest::Control(dialog, id);
+    if (auto* option = dynamic_cast<wxRadioButton*>(control))
+        return option->GetValue();
+    return dynamic_cast<wxCheckBox*>(control)->GetValue();
+}
+
+// Replaces the box's whole text by typing, as a user who selects it all and types over it.
+void TypeOver(wxWindow* dialog, int id, const char* text)
+{
+    wxTextCtrl* box = Box(dialog, id);
+    UserInput::ClickIntoBox(box);
+    box->SelectAll();
+    UserInput::Key(dialog, GDK_KEY_BackSpace);
+    UserInput::Type(dialog, text);
+}
+
+// A click on the upper (up) or lower (down) arrow of a spinner.
+void ClickArrow(wxWindow* dialog, int id, bool up)
+{
+    wxWindow* spinner = GuiTest::Control(dialog, id);
+    const wxSize size = spinner->GetClientSize();
+    UserInput::Click(spinner, wxPoint(size.x / 2, up ? size.y / 4 : size.y * 3 / 4));
+}
+
+void SetRecord(FormInfoFDXStruct& record, const char* name, const char* rows, const char* columns, WLong type,
+               const char* index, const char* comment)
+{
+    record.name = name;
+    record.rows = rows;
+    record.columns = columns;
+    record.type = type;
+    record.index = index;
+    record.comment = comment;
+}
+
+void ExpectRecord(const FormInfoFDXStruct& record, const char* name, const char* rows, const char* columns,
+                  WLong type, const char* index, const char* comment)
+{
+    EXPECT_EQ(record.name, name);
+    EXPECT_EQ(record.rows, rows);
+    EXPECT_EQ(record.columns, columns);
+    EXPECT_EQ(record.type, type);
+    EXPECT_EQ(record.index, index);
+    EXPECT_EQ(record.comment, comment);
+}
+
+class FormInfoTest : public testing::Test {
+protected:
+    FormInfoTest()
+    {
+        application.SetModule(&EmbeddedResources::Program());
+        __FormInfo_Base::SetFDXDefaults(&record);
+        // The record as the main window prepares it for its third matrix.
+        SetRecord(record, "C", "3", "3", 1, "2", "");
+    }
+
+    // Opens the creator modally on the record; the step acts on the dialog once it is up and
+    // must end it. Returns the dialog's result.
+    WInt Run(FormInfoFDXStruct* on, const std::function<void(wxWindow*)>& step)
+    {
+        ModalScript script({step});
+        EXPECT_TRUE(form.Open(nullptr, on));
+        EXPECT_EQ(script.Seen(), 1);
+        EXPECT_EQ(form.GetNative(), nullptr);
+        return form.GetResult();
+    }
+
+    static void PressOk(wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, OkId)); }
+    static void PressCancel(wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, CancelId)); }
+
+    WApplication application;
+    FormInfo form;
+    FormInfoFDXStruct record;
+};
+
+TEST_F(FormInfoTest, ShowsTheRecordItWasOpenedOn)
+{
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        EXPECT_EQ(dialog->GetLabel(), "Matrix Creator");
+        EXPECT_EQ(TextOf(dialog, NameId), "C");
+        EXPECT_EQ(TextOf(dialog, RowsId), "3");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "3");
+        EXPECT_TRUE(IsChecked(dialog, ZerosId));
+        EXPECT_FALSE(IsChecked(dialog, IdentityId));
+        EXPECT_FALSE(IsChecked(dialog, RandomId));
+        wxTextCtrl* index = Box(dialog, IndexId);
+        EXPECT_EQ(index->GetValue(), "2");
+        EXPECT_FALSE(index->IsEditable());
+        EXPECT_TRUE(index->HasFlag(wxTE_CENTRE));
+        EXPECT_EQ(index->GetFont().GetPointSize(), 14);
+        EXPECT_EQ(TextOf(dialog, CommentId), "");
+        EXPECT_TRUE(IsChecked(dialog, SquareId));
+        EXPECT_TRUE(gtk_widget_is_focus(Box(dialog, NameId)->GetHandle()));
+        PressCancel(dialog);
+    });
+    EXPECT_EQ(result, 0);
+}
+
+TEST_F(FormInfoTest, OkStoresEveryBoundTextExactly)
+{
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        GuiTest::Click(GuiTest::Control(dialog, SquareId));
+        TypeOver(dialog, NameId, "");
+        TypeOver(dialog, RowsId, "0");
+        TypeOver(dialog, ColumnsId, "12345");
+        TypeOver(dialog, CommentId, " a comment ");
+        GuiTest::Click(GuiTest::Control(dialog, RandomId));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    ExpectRecord(record, "", "0", "12345", 3, "2", " a comment ");
+}
+
+TEST_F(FormInfoTest, EnterPressesOk)
+{
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        TypeOver(dialog, NameId, "Big");
+        UserInput::Key(dialog, GDK_KEY_Return);
+    });
+    EXPECT_EQ(result, 1);
+    ExpectRecord(record, "Big", "3", "3", 1, "2", "");
+}
+
+class FormInfoEnding : public FormInfoTest, public testing::WithParamInterface<void (*)(wxWindow*)> {};
+
+TEST_P(FormInfoEnding, StoresNothingAndGivesZero)
+{
+    const auto end = GetParam();
+    const WInt result = Run(&record, [end](wxWindow* dialog) {
+        TypeOver(dialog, NameId, "Other");
+        TypeOver(dialog, RowsId, "8");
+        TypeOver(dialog, CommentId, "changed");
+        GuiTest::Click(GuiTest::Control(dialog, RandomId));
+        end(dialog);
+    });
+    EXPECT_EQ(result, 0);
+    ExpectRecord(record, "C", "3", "3", 1, "2", "");
+}
+
+INSTANTIATE_TEST_SUITE_P(CancelEscAndCloseBox, FormInfoEnding,
+                         testing::Values([](wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, CancelId)); },
+                                         [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); },
+                                         [](wxWindow* dialog) { GuiTest::PressCloseBox(dialog); }));
+
+TEST_F(FormInfoTest, TypingInOneSizeBoxShowsInTheOtherWhileSquare)
+{
+    Run(&record, [](wxWindow* dialog) {
+        TypeOver(dialog, RowsId, "7");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "7");
+        UserInput::Key(dialog, GDK_KEY_BackSpace);
+        EXPECT_EQ(TextOf(dialog, RowsId), "");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "");
+        TypeOver(dialog, ColumnsId, "07");
+        EXPECT_EQ(TextOf(dialog, RowsId), "07");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, UncheckedSquareLeavesTheBoxesIndependent)
+{
+    Run(&record, [](wxWindow* dialog) {
+        GuiTest::Click(GuiTest::Control(dialog, SquareId));
+        EXPECT_FALSE(IsChecked(dialog, SquareId));
+        EXPECT_EQ(TextOf(dialog, RowsId), "3");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "3");
+        TypeOver(dialog, RowsId, "5");
+        ClickArrow(dialog, ColumnsSpinId, true);
+        EXPECT_EQ(TextOf(dialog, RowsId), "5");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "4");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, SpinnerStepsShowInBothBoxesWhileSquare)
+{
+    Run(&record, [](wxWindow* dialog) {
+        ClickArrow(dialog, ColumnsSpinId, true);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "4");
+        EXPECT_EQ(TextOf(dialog, RowsId), "4");
+        ClickArrow(dialog, RowsSpinId, false);
+        EXPECT_EQ(TextOf(dialog, RowsId), "3");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "3");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, SpinnerWrapsFromOneTo9999AndBack)
+{
+    record.rows = "1";
+    record.columns = "1";
+    Run(&record, [](wxWindow* dialog) {
+        ClickArrow(dialog, ColumnsSpinId, false);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "9999");
+        EXPECT_EQ(TextOf(dialog, RowsId), "9999");
+        ClickArrow(dialog, RowsSpinId, true);
+        EXPECT_EQ(TextOf(dialog, RowsId), "1");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "1");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, HeldArrowRepeatsAndTheLinkFollowsEveryStep)
+{
+    Run(&record, [](wxWindow* dialog) {
+        wxWindow* spinner = GuiTest::Control(dialog, RowsSpinId);
+        const wxPoint upArrow(spinner->GetClientSize().x / 2, spinner->GetClientSize().y / 4);
+        UserInput::MouseDown(spinner, upArrow);
+        EXPECT_TRUE(GuiTest::WaitUntil([&] { return TextOf(dialog, RowsId) == "6"; }));
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "6");
+        UserInput::MouseUp(spinner, upArrow);
+        const std::string released = TextOf(dialog, RowsId);
+        GuiTest::WaitUntil([] { return false; }, 300);
+        EXPECT_EQ(TextOf(dialog, RowsId), released) << "no step after the release";
+        EXPECT_EQ(TextOf(dialog, ColumnsId), released);
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, ArrowKeysStepTheSpinnerFromItsBuddyAndFromItself)
+{
+    Run(&record, [](wxWindow* dialog) {
+        UserInput::ClickIntoBox(Box(dialog, RowsId));
+        UserInput::Key(dialog, GDK_KEY_Up);
+        EXPECT_EQ(TextOf(dialog, RowsId), "4");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "4");
+        GuiTest::Control(dialog, ColumnsSpinId)->SetFocus();
+        GuiTest::Pump();
+        UserInput::Key(dialog, GDK_KEY_Down);
+        UserInput::Key(dialog, GDK_KEY_Down);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "2");
+        EXPECT_EQ(TextOf(dialog, RowsId), "2");
+        PressCancel(dialog);
+    });
+}
+
+TEST_F(FormInfoTest, PastedTextKeepsItsDigitsOnly)
+{
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        wxTextCtrl* rows = Box(dialog, RowsId);
+        UserInput::ClickIntoBox(rows);
+        UserInput::Paste(rows, "1 x-2");
+        EXPECT_EQ(TextOf(dialog, RowsId), "312");
+        EXPECT_EQ(rows->GetInsertionPoint(), 3);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "312");
+        UserInput::Type(dialog, "a5");
+        EXPECT_EQ(TextOf(dialog, RowsId), "3125");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(record.rows, "3125");
+    EXPECT_EQ(record.columns, "3125");
+}
+
+struct SquareCase {
+    const char* rows;
+    const char* columns;
+    const char* rowsAfter;
+    const char* columnsAfter;
+};
+
+class FormInfoSquare : public FormInfoTest, public testing::WithParamInterface<SquareCase> {};
+
+TEST_P(FormInfoSquare, CheckingSquareMakesBothSizesTheLarger)
+{
+    const SquareCase sizes = GetParam();
+    Run(&record, [&sizes](wxWindow* dialog) {
+        wxWindow* square = GuiTest::Control(dialog, SquareId);
+        GuiTest::Click(square);
+        // Texts as a record may bring them; typing gives digits only.
+        Box(dialog, RowsId)->ChangeValue(sizes.rows);
+        Box(dialog, ColumnsId)->ChangeValue(sizes.columns);
+        GuiTest::Click(square);
+        EXPECT_TRUE(IsChecked(dialog, SquareId));
+        EXPECT_EQ(TextOf(dialog, RowsId), sizes.rowsAfter);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), sizes.columnsAfter);
+        GuiTest::Click(square);
+        EXPECT_EQ(TextOf(dialog, RowsId), sizes.rowsAfter) << "unchecking changes no text";
+        EXPECT_EQ(TextOf(dialog, ColumnsId), sizes.columnsAfter);
+        PressCancel(dialog);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FormInfoSquare,
+    testing::Values(SquareCase{"12", "9", "12", "12"}, SquareCase{"9", "12", "12", "12"},
+                    SquareCase{"", "6", "6", "6"}, SquareCase{"05", "5", "05", "5"}, SquareCase{"", "0", "", "0"},
+                    SquareCase{"007", "10", "10", "10"}, SquareCase{"-1", "3", "-1", "-1"},
+                    SquareCase{"3", "x", "3", "3"}));
+
+TEST_F(FormInfoTest, TypeZeroShowsNoOptionAndOkKeepsIt)
+{
+    record.type = 0;
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        EXPECT_FALSE(IsChecked(dialog, ZerosId));
+        EXPECT_FALSE(IsChecked(dialog, IdentityId));
+        EXPECT_FALSE(IsChecked(dialog, RandomId));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(record.type, 0);
+}
+
+TEST_F(FormInfoTest, ChoosingAnOptionStoresItsValue)
+{
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        GuiTest::Click(GuiTest::Control(dialog, IdentityId));
+        EXPECT_FALSE(IsChecked(dialog, ZerosId));
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(record.type, 2);
+}
+
+TEST_F(FormInfoTest, WithoutARecordItShowsTheDefaults)
+{
+    const WInt result = Run(nullptr, [](wxWindow* dialog) {
+        EXPECT_EQ(TextOf(dialog, NameId), "");
+        EXPECT_EQ(TextOf(dialog, RowsId), "1");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "1");
+        EXPECT_FALSE(IsChecked(dialog, ZerosId));
+        EXPECT_FALSE(IsChecked(dialog, IdentityId));
+        EXPECT_FALSE(IsChecked(dialog, RandomId));
+        EXPECT_EQ(TextOf(dialog, IndexId), "0");
+        EXPECT_EQ(TextOf(dialog, CommentId), "");
+        EXPECT_TRUE(IsChecked(dialog, SquareId));
+        TypeOver(dialog, NameId, "kept only inside");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    ExpectRecord(record, "C", "3", "3", 1, "2", "");
+}
+
+TEST_F(FormInfoTest, EveryOpeningBuildsItsControlsAnew)
+{
+    Run(&record, [](wxWindow* dialog) {
+        GuiTest::Click(GuiTest::Control(dialog, SquareId));
+        TypeOver(dialog, NameId, "first");
+        ClickArrow(dialog, RowsSpinId, true);
+        PressCancel(dialog);
+    });
+    const WInt result = Run(&record, [](wxWindow* dialog) {
+        EXPECT_TRUE(IsChecked(dialog, SquareId));
+        EXPECT_EQ(TextOf(dialog, NameId), "C");
+        EXPECT_EQ(TextOf(dialog, RowsId), "3");
+        ClickArrow(dialog, RowsSpinId, true);
+        EXPECT_EQ(TextOf(dialog, RowsId), "4");
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "4");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    ExpectRecord(record, "C", "4", "4", 1, "2", "");
+}
+
+} // namespace
