@@ -1,6 +1,8 @@
 #include "app/__FormInfo_Base.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
+#include "app/FormMain.hpp"
 #include "platform/core/WRange.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WCheckBox.hpp"
@@ -13,6 +15,7 @@
 #include "platform/ui/WTextBox.hpp"
 #include "platform/ui/WUpDown.hpp"
 
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -100,8 +103,12 @@ WBool __FormInfo_Base::Open(WWindow* parent, FormInfoFDXStruct* record)
 WBool __FormInfo_Base::FormCreate(WObject*, WEventData* event)
 {
     Center();
-    CreateControls();
-    SetIcon(static_cast<WObject*>(this) == mainForm, WResourceID(FormIconId));
+    // Without every control the dialog cannot work: it ends at once.
+    if (!CreateControls()) {
+        Destroy();
+        return false;
+    }
+    SetIcon(IsMainForm(), WResourceID(FormIconId));
     SetFont(WFont("8.MS Sans Serif"));
     SetName("FormInfo");
     BindControls();
@@ -115,9 +122,19 @@ WBool __FormInfo_Base::FormCreate(WObject*, WEventData* event)
     return result;
 }
 
-void __FormInfo_Base::CreateControls()
+WBool __FormInfo_Base::CreateControls()
 {
-    EachControl([](auto*& control) { control = new std::remove_reference_t<decltype(*control)>; });
+    WBool all = true;
+    EachControl([&all](auto*& control) {
+        control = new (std::nothrow) std::remove_reference_t<decltype(*control)>;
+        all = all && control;
+    });
+    return all;
+}
+
+WBool __FormInfo_Base::IsMainForm() const
+{
+    return mainForm && static_cast<const WWindow*>(mainForm) == this;
 }
 
 void __FormInfo_Base::BindControls()
@@ -226,6 +243,8 @@ void __FormInfo_Base::BindEvents(WBool connect)
         {checkbox_1, squareTable},
     };
     for (const auto& [source, table] : sources) {
+        if (!source)
+            continue;
         if (connect)
             source->AddEventTable(table, this);
         else
@@ -242,7 +261,7 @@ void __FormInfo_Base::SetTabOrder()
 
 WBool __FormInfo_Base::FormClose(WObject*, WEventData*)
 {
-    if (Destroy() && static_cast<WObject*>(this) == mainForm)
+    if (Destroy() && IsMainForm())
         WApplication::GetApplication()->Quit(0);
     return true;
 }

@@ -65,7 +65,8 @@ private:
     template <class Action>
     void EachControl(Action action);
 
-    void CreateControls();
+    WBool CreateControls();
+    WBool IsMainForm() const;
     void BindControls();
     void LinkData();
     void SetUpControls();

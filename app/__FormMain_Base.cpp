@@ -1,6 +1,7 @@
 #include "app/__FormMain_Base.hpp"
 
 #include "app/ApplicationClass.hpp"
+#include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
@@ -42,6 +43,7 @@ void __FormMain_Base::ForEachObject(Visit visit)
 {
     visit(cb_eval, Layout{102, "cb_eval", "14.MS Sans Serif.Bold", 50, 0, 0, 0});
     visit(textb_A, Layout{103, "textb_A", "12.MS Serif.Bold", 0, 0, 50, 0});
+    visit(creatorForm, Layout{0, "creatorForm", nullptr, 0, 0, 0, 0});
     visit(textb_B, Layout{105, "textb_B", "12.MS Serif.Bold", 50, 0, 50, 0});
     visit(pictbttn_quit, Layout{106, "pictbttn_quit", nullptr, 100, 0, 0, 0});
     visit(lv_1, Layout{108, "lv_1", nullptr, 0, 0, 100, 100});

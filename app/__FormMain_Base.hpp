@@ -11,6 +11,8 @@
 #include "platform/ui/WPictureButton.hpp"
 #include "platform/ui/WTextBox.hpp"
 
+class FormInfo;
+
 // The main window's generated frame: the window from "ID_FormMain", its controls in template
 // order, their layout and the connection of their handler tables.
 class __FormMain_Base : public WModelessDialog, public WOleContainer {
@@ -28,6 +30,7 @@ public:
 protected:
     WCommandButton* cb_eval;
     WTextBox* textb_A;
+    FormInfo* creatorForm;
     WTextBox* textb_B;
     WPictureButton* pictbttn_quit;
     WListView* lv_1;

@@ -2,5 +2,9 @@
 
 #include "platform/ui/WButton.hpp"
 
-// A check box.
-class WCheckBox : public WButton {};
+// A check box. In its ClickEvent, GetChecked already gives the state after the click.
+class WCheckBox : public WButton {
+public:
+    WBool GetChecked() const;
+    WBool SetChecked(WBool checked);
+};

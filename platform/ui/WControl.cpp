@@ -21,6 +21,15 @@ WBool WControl::LoadWindow(WWindow* parent, const WResourceID& id, WModuleHandle
     return false;
 }
 
+WBool WControl::SetToolTip(const WString& text)
+{
+    wxWindow* const native = GetNative();
+    if (!native)
+        return false;
+    native->SetToolTip(wxString::FromUTF8(text.GetText()));
+    return true;
+}
+
 void WControl::SetResizeFactors(WInt xMove, WInt yMove, WInt widthGrow, WInt heightGrow)
 {
     _resize = ResizeRule(ResizeFactors{xMove, yMove, widthGrow, heightGrow});

@@ -18,6 +18,9 @@ public:
 
     const ResizeFactors& GetResizeFactors() const { return _resize.GetFactors(); }
 
+    // The text shown while the pointer rests over the control.
+    WBool SetToolTip(const WString& text);
+
     // Called by the form when its client area changed size by dx, dy pixels.
     void FormResized(int dx, int dy);
 

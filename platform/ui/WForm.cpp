@@ -1,6 +1,7 @@
 #include "platform/ui/WForm.hpp"
 
 #include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/WDataTransfer.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WButton.hpp"
 #include "platform/ui/WControl.hpp"
@@ -168,6 +169,28 @@ void WForm::ClientResized(int width, int height)
         if (auto* control = dynamic_cast<WControl*>(FromNative(child)))
             control->FormResized(dx, dy);
     _client->Thaw();
+}
+
+void WForm::TransferDataToControls()
+{
+    for (WDataTransfer* control : DataControls())
+        control->DataToControl();
+}
+
+void WForm::TransferControlsToData()
+{
+    for (WDataTransfer* control : DataControls())
+        control->ControlToData();
+}
+
+std::vector<WDataTransfer*> WForm::DataControls() const
+{
+    std::vector<WDataTransfer*> controls;
+    if (wxWindow* client = GetClientNative())
+        for (wxWindow* child : client->GetChildren())
+            if (auto* control = dynamic_cast<WDataTransfer*>(FromNative(child)))
+                controls.push_back(control);
+    return controls;
 }
 
 void WForm::Center()

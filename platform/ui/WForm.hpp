@@ -5,12 +5,14 @@
 #include "platform/ui/WWindow.hpp"
 
 #include <memory>
+#include <vector>
 
 class wxPanel;
 class wxFrame;
 class wxKeyEvent;
 class wxMenuBar;
 class WStatusBar;
+class WDataTransfer;
 
 // A form made from a dialog template. A top-level form is a frame whose client area is a
 // panel holding the template's controls, so that every form can carry a menu bar and a status
@@ -50,6 +52,11 @@ public:
     // The form whose client area holds the native window, or null.
     static WForm* FormOf(const wxWindow* native);
 
+    // Moves the fields bound to the form's controls into the controls, or the controls'
+    // values back into their fields, control by control in template order.
+    void TransferDataToControls();
+    void TransferControlsToData();
+
     // The panel the template's controls live in; null while there is no window.
     wxWindow* GetClientNative() const;
     wxFrame* GetFrameNative() const;
@@ -65,6 +72,7 @@ protected:
 
 private:
     static const WEventTableEntry _platformTable[];
+    std::vector<WDataTransfer*> DataControls() const;
     WBool PlatformCloseHandler(WObject* source, WEventData* event);
     WBool PlatformDestroyHandler(WObject* source, WEventData* event);
     void ClientResized(int width, int height);

@@ -1,6 +1,7 @@
 #include "platform/ui/WTemplateControls.hpp"
 
 #include "platform/core/DialogControl.hpp"
+#include "platform/ui/UpDownArrows.hpp"
 #include "platform/ui/WImages.hpp"
 #include "platform/ui/WindowStyle.hpp"
 
@@ -13,7 +14,6 @@
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/statbmp.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -41,8 +41,10 @@ constexpr std::uint32_t Center = 0x1;
 constexpr std::uint32_t Right = 0x2;
 constexpr std::uint32_t MultiLine = 0x4;
 constexpr std::uint32_t Password = 0x20;
+constexpr std::uint32_t AutoVerticalScroll = 0x40;
 constexpr std::uint32_t AutoHorizontalScroll = 0x80;
 constexpr std::uint32_t ReadOnly = 0x800;
+constexpr std::uint32_t WantReturn = 0x1000;
 constexpr std::uint32_t Number = 0x2000;
 } // namespace Edit
 
@@ -73,12 +75,6 @@ constexpr std::uint32_t AutoArrange = 0x100;
 constexpr std::uint32_t EditLabels = 0x200;
 constexpr std::uint32_t NoColumnHeader = 0x4000;
 } // namespace ListView
-
-namespace UpDown {
-constexpr std::uint32_t Wrap = 0x1;
-constexpr std::uint32_t ArrowKeys = 0x20;
-constexpr std::uint32_t Horizontal = 0x40;
-} // namespace UpDown
 
 bool Is(const DialogControl& control, const char* windowClass)
 {
@@ -185,7 +181,11 @@ wxWindow* WTemplateControls::CreateButton(const DialogControl& control, const wx
 wxWindow* WTemplateControls::CreateEdit(const DialogControl& control, const wxRect& area) const
 {
     long style = BorderOf(control, wxBORDER_NONE) | ScrollBarsOf(control);
-    if (control.style & Edit::MultiLine) {
+    // A multi-line box that neither scrolls down nor takes Enter holds one line: it is made a
+    // single-line box, which looks like the others and leaves Enter to the default button.
+    const bool manyLines = (control.style & (Edit::AutoVerticalScroll | Edit::WantReturn)) ||
+                           (control.style & WindowStyle::VerticalScroll);
+    if ((control.style & Edit::MultiLine) && manyLines) {
         style |= wxTE_MULTILINE;
         if (control.style & Edit::AutoHorizontalScroll)
             style |= wxTE_DONTWRAP;
@@ -279,12 +279,7 @@ wxWindow* WTemplateControls::CreateListView(const DialogControl& control, const 
 
 wxWindow* WTemplateControls::CreateUpDown(const DialogControl& control, const wxRect& area) const
 {
-    long style = (control.style & UpDown::Horizontal) ? wxSP_HORIZONTAL : wxSP_VERTICAL;
-    if (control.style & UpDown::Wrap)
-        style |= wxSP_WRAP;
-    if (control.style & UpDown::ArrowKeys)
-        style |= wxSP_ARROW_KEYS;
-    return new wxSpinButton(_client, control.id, area.GetPosition(), area.GetSize(), style);
+    return new UpDownArrows(_client, control.id, area.GetPosition(), area.GetSize(), control.style);
 }
 
 wxWindow* WTemplateControls::CreateTabControl(const DialogControl& control, const wxRect& area) const

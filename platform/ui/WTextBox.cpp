@@ -1,14 +1,22 @@
 #include "platform/ui/WTextBox.hpp"
 
+#include "platform/core/DigitFilter.hpp"
 #include "platform/ui/WNativeBinding.hpp"
 
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 namespace {
 
 wxTextCtrl* EditOf(const WWindow& window)
 {
     return dynamic_cast<wxTextCtrl*>(window.GetNative());
+}
+
+bool TakesDigitsOnly(wxTextCtrl& edit)
+{
+    const auto* validator = dynamic_cast<const wxTextValidator*>(edit.GetValidator());
+    return validator && validator->HasFlag(wxFILTER_DIGITS);
 }
 
 } // namespace
@@ -28,7 +36,38 @@ WBool WTextBox::SetText(const WString& text)
     return true;
 }
 
+void WTextBox::DataToControl()
+{
+    if (_dataLink)
+        SetText(*_dataLink);
+}
+
+void WTextBox::ControlToData()
+{
+    if (_dataLink)
+        *_dataLink = GetText();
+}
+
 void WTextBox::Attached()
 {
-    BindNative(*this, GetNative(), wxEVT_TEXT, [](WTextBox& box, wxCommandEvent&) { box.ProcessEvent(ChangeEvent); });
+    BindNative(*this, GetNative(), wxEVT_TEXT, [](WTextBox& box, wxCommandEvent&) { box.UserEdited(); });
+}
+
+void WTextBox::UserEdited()
+{
+    KeepDigitsOnly();
+    ProcessEvent(ChangeEvent);
+}
+
+void WTextBox::KeepDigitsOnly()
+{
+    wxTextCtrl* edit = EditOf(*this);
+    if (!edit || !TakesDigitsOnly(*edit))
+        return;
+    const std::wstring text = edit->GetValue().ToStdWstring();
+    if (DigitFilter::IsDigitsOnly(text))
+        return;
+    const DigitFilter::Result kept = DigitFilter::KeepDigits(text, static_cast<std::size_t>(edit->GetInsertionPoint()));
+    edit->ChangeValue(kept.text);
+    edit->SetInsertionPoint(static_cast<long>(kept.caret));
 }

@@ -117,6 +117,14 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
     return true;
 }
 
+WBool WWindow::SetFocus()
+{
+    if (!_native)
+        return false;
+    _native->SetFocus();
+    return true;
+}
+
 WString WWindow::GetText() const
 {
     return _native ? WString(_native->GetLabel().utf8_string()) : WString();

@@ -26,6 +26,7 @@ public:
     WBool SetFont(const WFont& font, WBool keepRectangle = true);
     void SetName(const WString& name) { _name = name; }
     const WString& GetName() const { return _name; }
+    WBool SetFocus();
     virtual WString GetText() const;
     virtual WBool SetText(const WString& text);
 

@@ -2,9 +2,10 @@
 #include "ModalScript.hpp"
 #include "UserInput.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
+#include "app/FormMain.hpp"
 #include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/WApplication.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -13,6 +14,7 @@
 #include <wx/textctrl.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -69,6 +71,16 @@ void ClickArrow(wxWindow* dialog, int id, bool up)
     UserInput::Click(spinner, wxPoint(size.x / 2, up ? size.y / 4 : size.y * 3 / 4));
 }
 
+void PressOk(wxWindow* dialog)
+{
+    GuiTest::Click(GuiTest::Control(dialog, OkId));
+}
+
+void PressCancel(wxWindow* dialog)
+{
+    GuiTest::Click(GuiTest::Control(dialog, CancelId));
+}
+
 void SetRecord(FormInfoFDXStruct& record, const char* name, const char* rows, const char* columns, WLong type,
                const char* index, const char* comment)
 {
@@ -112,10 +124,6 @@ protected:
         return form.GetResult();
     }
 
-    static void PressOk(wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, OkId)); }
-    static void PressCancel(wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, CancelId)); }
-
-    WApplication application;
     FormInfo form;
     FormInfoFDXStruct record;
 };
@@ -168,11 +176,21 @@ TEST_F(FormInfoTest, EnterPressesOk)
     ExpectRecord(record, "Big", "3", "3", 1, "2", "");
 }
 
-class FormInfoEnding : public FormInfoTest, public testing::WithParamInterface<void (*)(wxWindow*)> {};
+struct Ending {
+    const char* name;
+    void (*end)(wxWindow* dialog);
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
+{
+    *out << ending.name;
+}
+
+class FormInfoEnding : public FormInfoTest, public testing::WithParamInterface<Ending> {};
 
 TEST_P(FormInfoEnding, StoresNothingAndGivesZero)
 {
-    const auto end = GetParam();
+    const auto end = GetParam().end;
     const WInt result = Run(&record, [end](wxWindow* dialog) {
         TypeOver(dialog, NameId, "Other");
         TypeOver(dialog, RowsId, "8");
@@ -185,9 +203,9 @@ TEST_P(FormInfoEnding, StoresNothingAndGivesZero)
 }
 
 INSTANTIATE_TEST_SUITE_P(CancelEscAndCloseBox, FormInfoEnding,
-                         testing::Values([](wxWindow* dialog) { GuiTest::Click(GuiTest::Control(dialog, CancelId)); },
-                                         [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); },
-                                         [](wxWindow* dialog) { GuiTest::PressCloseBox(dialog); }));
+                         testing::Values(Ending{"Cancel", [](wxWindow* dialog) { PressCancel(dialog); }},
+                                         Ending{"Esc", [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); }},
+                                         Ending{"CloseBox", [](wxWindow* dialog) { GuiTest::PressCloseBox(dialog); }}));
 
 TEST_F(FormInfoTest, TypingInOneSizeBoxShowsInTheOtherWhileSquare)
 {
@@ -305,6 +323,11 @@ struct SquareCase {
     const char* columnsAfter;
 };
 
+void PrintTo(const SquareCase& sizes, std::ostream* out)
+{
+    *out << '"' << sizes.rows << "\" by \"" << sizes.columns << '"';
+}
+
 class FormInfoSquare : public FormInfoTest, public testing::WithParamInterface<SquareCase> {};
 
 TEST_P(FormInfoSquare, CheckingSquareMakesBothSizesTheLarger)
@@ -396,6 +419,32 @@ TEST_F(FormInfoTest, EveryOpeningBuildsItsControlsAnew)
     });
     EXPECT_EQ(result, 1);
     ExpectRecord(record, "C", "4", "4", 1, "2", "");
+}
+
+// The main window keeps one creator from its creation to its destruction.
+struct MainWindowProbe : FormMain {
+    FormInfo* Creator() const { return creatorForm; }
+};
+
+TEST_F(FormInfoTest, TheMainWindowKeepsOneCreatorAndOpensItOverItself)
+{
+    MainWindowProbe main;
+    mainForm = &main;
+    ASSERT_TRUE(main.Open(nullptr));
+    FormInfo* creator = main.Creator();
+    ASSERT_NE(creator, nullptr);
+    EXPECT_EQ(creator->GetNative(), nullptr) << "constructed only";
+    ModalScript script({[&main](wxWindow* dialog) {
+        EXPECT_EQ(dialog->GetParent(), main.GetNative());
+        EXPECT_FALSE(main.GetNative()->IsEnabled());
+        PressOk(dialog);
+    }});
+    ASSERT_TRUE(creator->Open(&main, &record));
+    EXPECT_EQ(creator->GetResult(), 1);
+    EXPECT_EQ(main.Creator(), creator) << "one creator serves every opening";
+    main.Destroy();
+    EXPECT_EQ(main.Creator(), nullptr);
+    mainForm = nullptr;
 }
 
 } // namespace

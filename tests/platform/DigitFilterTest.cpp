@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 struct FilterCase {
@@ -10,6 +13,11 @@ struct FilterCase {
     const wchar_t* kept;
     std::size_t keptCaret;
 };
+
+void PrintTo(const FilterCase& filter, std::ostream* out)
+{
+    *out << testing::PrintToString(std::wstring(filter.text)) << " caret " << filter.caret;
+}
 
 class DigitFilterKeep : public testing::TestWithParam<FilterCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 SpinStepper SizeSpinner(WLong position)
@@ -57,6 +59,11 @@ struct BuddyCase {
     bool taken;
     WLong position;
 };
+
+void PrintTo(const BuddyCase& buddy, std::ostream* out)
+{
+    *out << '"' << buddy.text << '"';
+}
 
 class SpinStepperBuddy : public testing::TestWithParam<BuddyCase> {};
 

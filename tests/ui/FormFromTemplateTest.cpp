@@ -3,6 +3,7 @@
 #include "TestForms.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
+#include "platform/ui/UpDownArrows.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/WTextBox.hpp"
@@ -15,7 +16,6 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
-#include <wx/spinbutt.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -56,7 +56,7 @@ TEST_F(FormFromTemplate, MakesANativeControlForEveryClassAndStyle)
         {212, typeid(wxStaticText), wxALIGN_RIGHT},
         {213, typeid(wxChoice), 0},
         {214, typeid(wxListCtrl), wxLC_REPORT},
-        {215, typeid(wxSpinButton), wxSP_VERTICAL | wxSP_ARROW_KEYS},
+        {215, typeid(UpDownArrows), 0},
         {216, typeid(wxNotebook), 0},
     };
     for (const ControlKind& kind : kinds) {
