@@ -14,23 +14,24 @@ constexpr std::size_t tileRows = 8;
 constexpr std::size_t tileCols = 6;
 // Cache blocks: a packed block of a (blockRows x blockDepth) stays in L2, a packed
 // column strip of b (blockDepth x tileCols) in L1.
-constexpr std::size_t blockDepth = 256;
+constexpr std::size_t blockDepth = 384;
 constexpr std::size_t blockRows = 96;
-constexpr std::size_t blockCols = 2040;
+constexpr std::size_t blockCols = 1020;
 
 // Runs kc terms on one tile. a holds kc groups of tileRows values, b kc groups of
 // tileCols values; the tile c (leading dimension ldc) is loaded when `load`, else starts
-// at +0.0.
+// at +0.0. Only its first `rows` rows and `cols` columns are read and written: a tile cut
+// by the edge of c computes padding lanes that are never stored.
 using TileKernel = void (*)(std::size_t kc, const double* a, const double* b, double* c,
-                            std::size_t ldc, bool load);
+                            std::size_t ldc, std::size_t rows, std::size_t cols, bool load);
 
 template <bool skipZeros>
 void PortableTile(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc,
-                  bool load)
+                  std::size_t rows, std::size_t cols, bool load)
 {
     double sum[tileRows * tileCols] = {};
-    for (std::size_t j = 0; j < tileCols && load; ++j) {
-        for (std::size_t i = 0; i < tileRows; ++i) {
+    for (std::size_t j = 0; j < cols && load; ++j) {
+        for (std::size_t i = 0; i < rows; ++i) {
             sum[i + j * tileRows] = c[i + j * ldc];
         }
     }
@@ -44,11 +45,19 @@ void PortableTile(std::size_t kc, const double* a, const double* b, double* c, s
             }
         }
     }
-    for (std::size_t j = 0; j < tileCols; ++j) {
-        for (std::size_t i = 0; i < tileRows; ++i) {
+    for (std::size_t j = 0; j < cols; ++j) {
+        for (std::size_t i = 0; i < rows; ++i) {
             c[i + j * ldc] = sum[i + j * tileRows];
         }
     }
+}
+
+// The lanes of the tile's upper (half 0) or lower (half 1) four rows that lie inside c.
+__attribute__((target("avx2"))) __m256i RowMask(std::size_t rows, int half)
+{
+    const __m256i lane = _mm256_setr_epi64x(0, 1, 2, 3);
+    const __m256i limit = _mm256_set1_epi64x(static_cast<long long>(rows) - 4 * half);
+    return _mm256_cmpgt_epi64(limit, lane);
 }
 
 // Multiply and add stay two instructions: the build forbids contraction and the target
@@ -56,13 +65,20 @@ void PortableTile(std::size_t kc, const double* a, const double* b, double* c, s
 template <bool skipZeros>
 __attribute__((target("avx2"))) void Avx2Tile(std::size_t kc, const double* a,
                                                const double* b, double* c, std::size_t ldc,
-                                               bool load)
+                                               std::size_t rows, std::size_t cols, bool load)
 {
+    const bool allRows = rows == tileRows;
+    const __m256i mask0 = RowMask(rows, 0);
+    const __m256i mask1 = RowMask(rows, 1);
     __m256d sum[2][tileCols];
 #pragma GCC unroll 6
     for (std::size_t j = 0; j < tileCols; ++j) {
-        sum[0][j] = load ? _mm256_loadu_pd(c + j * ldc) : _mm256_setzero_pd();
-        sum[1][j] = load ? _mm256_loadu_pd(c + j * ldc + 4) : _mm256_setzero_pd();
+        sum[0][j] = sum[1][j] = _mm256_setzero_pd();
+        if (load && j < cols) {
+            sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc) : _mm256_maskload_pd(c + j * ldc, mask0);
+            sum[1][j] = allRows ? _mm256_loadu_pd(c + j * ldc + 4)
+                                : _mm256_maskload_pd(c + j * ldc + 4, mask1);
+        }
     }
     const __m256d zero = _mm256_setzero_pd();
     for (std::size_t p = 0; p < kc; ++p, a += tileRows, b += tileCols) {
@@ -81,8 +97,16 @@ __attribute__((target("avx2"))) void Avx2Tile(std::size_t kc, const double* a,
     }
 #pragma GCC unroll 6
     for (std::size_t j = 0; j < tileCols; ++j) {
-        _mm256_storeu_pd(c + j * ldc, sum[0][j]);
-        _mm256_storeu_pd(c + j * ldc + 4, sum[1][j]);
+        if (j >= cols) {
+            break;
+        }
+        if (allRows) {
+            _mm256_storeu_pd(c + j * ldc, sum[0][j]);
+            _mm256_storeu_pd(c + j * ldc + 4, sum[1][j]);
+        } else {
+            _mm256_maskstore_pd(c + j * ldc, mask0, sum[0][j]);
+            _mm256_maskstore_pd(c + j * ldc + 4, mask1, sum[1][j]);
+        }
     }
 }
 
@@ -135,24 +159,6 @@ void PackColumns(TiledMultiplyAdd::View b, std::size_t n, std::size_t p0, std::s
             for (std::size_t j = 0; j < tileCols; ++j) {
                 out[j] = j < count ? row[j * b.colStep] : 0.0;
             }
-        }
-    }
-}
-
-// A tile cut by the edge of c runs on a full-size copy.
-void RunEdgeTile(TileKernel kernel, std::size_t kc, const double* a, const double* b, double* c,
-                 std::size_t ldc, std::size_t rows, std::size_t cols, bool load)
-{
-    double tile[tileRows * tileCols] = {};
-    for (std::size_t j = 0; j < cols; ++j) {
-        for (std::size_t i = 0; i < rows && load; ++i) {
-            tile[i + j * tileRows] = c[i + j * ldc];
-        }
-    }
-    kernel(kc, a, b, tile, tileRows, load);
-    for (std::size_t j = 0; j < cols; ++j) {
-        for (std::size_t i = 0; i < rows; ++i) {
-            c[i + j * ldc] = tile[i + j * tileRows];
         }
     }
 }
@@ -216,12 +222,8 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
                             zeros == Zeros::Skip && stripHasZero[ir / tileRows]
                                 ? kernels.skippingZeros
                                 : kernels.plain;
-                        double* tile = c + (i0 + ir) + (j0 + jr) * ldc;
-                        if (rows == tileRows && cols == tileCols) {
-                            kernel(kc, aStrip, bStrip, tile, ldc, load);
-                        } else {
-                            RunEdgeTile(kernel, kc, aStrip, bStrip, tile, ldc, rows, cols, load);
-                        }
+                        kernel(kc, aStrip, bStrip, c + (i0 + ir) + (j0 + jr) * ldc, ldc, rows,
+                               cols, load);
                     }
                 }
             }
