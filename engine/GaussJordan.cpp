@@ -40,7 +40,7 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
     if (steps == 0) {
         return;
     }
-    PendingSteps pending(x, rows, cols, panelSteps);
+    PendingSteps pending(x, rows, cols, std::min(panelSteps, steps));
     UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
     while (r < steps) {

@@ -12,7 +12,8 @@ class GaussJordan {
 public:
     // Runs the steps for rows 1 .. rows of the rows x cols block. Columns before
     // firstNeededColumn (1-based) are exact only up to and including their own step:
-    // no later step reads them, so they may be left stale.
+    // no later step reads them, so they may be left stale. Working space is obtained
+    // before anything changes: std::bad_alloc leaves x as it was.
     static void Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
                        std::uint32_t firstNeededColumn = 1);
 

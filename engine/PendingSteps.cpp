@@ -23,6 +23,7 @@ PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::s
       reciprocals(capacity), multipliers(rows * capacity),
       stepRows(capacity * std::min(blockWidth, cols))
 {
+    TiledMultiplyAdd::Reserve(rows, capacity, std::min(blockWidth, cols));
 }
 
 void PendingSteps::Begin(std::size_t firstRow, std::size_t endColumn)

@@ -11,7 +11,8 @@
 class PendingSteps {
 public:
     // x is the rows x cols column-major block under reduction; a panel holds at most
-    // `capacity` steps.
+    // `capacity` steps. All working space is obtained here: std::bad_alloc leaves x as
+    // it was, and nothing later allocates.
     PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity);
 
     // Starts a panel at (0-based) row and column `first`, spanning columns [first, end).

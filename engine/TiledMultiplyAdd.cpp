@@ -168,12 +168,12 @@ thread_local std::vector<double> packedRows;
 thread_local std::vector<double> packedColumns;
 thread_local std::vector<char> stripHasZero;
 
-std::vector<double>& Scratch(std::vector<double>& buffer, std::size_t size)
+template <typename Element>
+void Grow(std::vector<Element>& buffer, std::size_t size)
 {
     if (buffer.size() < size) {
         buffer.resize(size);
     }
-    return buffer;
 }
 
 void FillPositiveZero(double* c, std::size_t ldc, std::size_t m, std::size_t n)
@@ -198,11 +198,9 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
         return;
     }
     const TileKernels kernels = ChooseKernels();
-    const std::size_t depth = std::min(blockDepth, k);
-    const std::size_t width = std::min(blockCols, (n + tileCols - 1) / tileCols * tileCols);
-    const std::size_t height = std::min(blockRows, (m + tileRows - 1) / tileRows * tileRows);
-    std::vector<double>& packedB = Scratch(packedColumns, depth * width);
-    std::vector<double>& packedA = Scratch(packedRows, depth * height);
+    Reserve(m, k, n);
+    std::vector<double>& packedB = packedColumns;
+    std::vector<double>& packedA = packedRows;
     for (std::size_t j0 = 0; j0 < n; j0 += blockCols) {
         const std::size_t nc = std::min(blockCols, n - j0);
         for (std::size_t p0 = 0; p0 < k; p0 += blockDepth) {
@@ -229,4 +227,14 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
             }
         }
     }
+}
+
+void TiledMultiplyAdd::Reserve(std::size_t m, std::size_t k, std::size_t n)
+{
+    const std::size_t depth = std::min(blockDepth, k);
+    const std::size_t width = std::min(blockCols, (n + tileCols - 1) / tileCols * tileCols);
+    const std::size_t height = std::min(blockRows, (m + tileRows - 1) / tileRows * tileRows);
+    Grow(packedColumns, depth * width);
+    Grow(packedRows, depth * height);
+    stripHasZero.reserve(height / tileRows);
 }

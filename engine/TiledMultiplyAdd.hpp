@@ -22,4 +22,8 @@ public:
     // left out, as the row steps leave out rows with a zero multiplier.
     static void Run(View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
                     std::size_t n, Start start, Zeros zeros);
+
+    // Obtains now the working space of every later Run up to m x k by k x n, so that those
+    // Runs allocate nothing (and cannot fail halfway). Throws std::bad_alloc.
+    static void Reserve(std::size_t m, std::size_t k, std::size_t n);
 };
