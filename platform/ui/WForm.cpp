@@ -112,47 +112,54 @@ WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleH
         return false;
     }
     _parent = parent;
-    const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
-    const WForm* parentForm = dynamic_cast<const WForm*>(parent);
+    AttachNative(CreateWindowAndControls(*dialog, resources));
+    ConnectNativeEvents();
+    ProcessEvent(CreateEvent);
+    if (GetNative() && (dialog->style & WindowStyle::Visible))
+        Show(true);
+    return GetNative() != nullptr;
+}
+
+wxWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources)
+{
+    const WForm* parentForm = dynamic_cast<const WForm*>(_parent);
     wxWindow* const parentClient = parentForm ? parentForm->GetClientNative() : nullptr;
     wxWindow* native = nullptr;
-    if ((dialog->style & WindowStyle::Child) && parentClient) {
+    if ((dialog.style & WindowStyle::Child) && parentClient) {
         _client = new wxPanel(parentClient, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
         native = _client;
     } else {
-        wxWindow* const parentNative = parent ? parent->GetNative() : nullptr;
-        auto* frame = new wxFrame(parentNative, wxID_ANY, wxString::FromUTF8(dialog->caption.c_str()),
-                                  wxDefaultPosition, wxDefaultSize,
-                                  FrameStyleOf(dialog->style, parentNative != nullptr));
-        _client = new wxPanel(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        native = frame;
+        wxWindow* const parentNative = _parent ? _parent->GetNative() : nullptr;
+        native = new wxFrame(parentNative, wxID_ANY, wxString::FromUTF8(dialog.caption.c_str()), wxDefaultPosition,
+                             wxDefaultSize, FrameStyleOf(dialog.style, parentNative != nullptr));
+        _client = new wxPanel(native, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     }
+    const WFont font(dialog.fontFace, dialog.fontPoints, dialog.fontWeight >= 600, dialog.fontItalic);
     _client->SetFont(font.ToNative());
     const WTemplateControls controls(_client, font, resources);
-    const wxRect area = controls.ToPixels(dialog->rect);
+    const wxRect area = controls.ToPixels(dialog.rect);
     if (native == _client)
         _client->SetSize(area);
     else
         static_cast<wxFrame*>(native)->SetClientSize(area.GetSize());
     _clientWidth = area.width;
     _clientHeight = area.height;
-    for (const DialogControl& control : dialog->controls)
+    for (const DialogControl& control : dialog.controls)
         controls.Create(control);
+    return native;
+}
 
-    AttachNative(native);
-    BindNative(*this, native, wxEVT_CLOSE_WINDOW, [](WForm& form, wxCloseEvent&) {
+void WForm::ConnectNativeEvents()
+{
+    BindNative(*this, GetNative(), wxEVT_CLOSE_WINDOW, [](WForm& form, wxCloseEvent&) {
         form.ProcessEvent(QueryCloseEvent);
         form.ProcessEvent(CloseEvent);
     });
-    BindNative(*this, native, wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { form.KeyPressed(event); });
+    BindNative(*this, GetNative(), wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { form.KeyPressed(event); });
     BindNative(*this, _client, wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
         form.ClientResized(event.GetSize().x, event.GetSize().y);
         event.Skip();
     });
-    ProcessEvent(CreateEvent);
-    if (GetNative() && (dialog->style & WindowStyle::Visible))
-        Show(true);
-    return GetNative() != nullptr;
 }
 
 void WForm::ClientResized(int width, int height)

@@ -13,6 +13,7 @@ class wxKeyEvent;
 class wxMenuBar;
 class WStatusBar;
 class WDataTransfer;
+struct DialogTemplate;
 
 // A form made from a dialog template. A top-level form is a frame whose client area is a
 // panel holding the template's controls, so that every form can carry a menu bar and a status
@@ -73,6 +74,8 @@ protected:
 private:
     static const WEventTableEntry _platformTable[];
     std::vector<WDataTransfer*> DataControls() const;
+    wxWindow* CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources);
+    void ConnectNativeEvents();
     WBool PlatformCloseHandler(WObject* source, WEventData* event);
     WBool PlatformDestroyHandler(WObject* source, WEventData* event);
     void ClientResized(int width, int height);
