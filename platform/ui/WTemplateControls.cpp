@@ -147,6 +147,9 @@ wxWindow* WTemplateControls::Create(const DialogControl& control) const
         native->Hide();
     if (control.style & WindowStyle::Disabled)
         native->Disable();
+    // Tab passes over a control without a tab stop; a click still focuses it.
+    if (!(control.style & WindowStyle::TabStop))
+        native->DisableFocusFromKeyboard();
     return native;
 }
 

@@ -17,6 +17,7 @@ constexpr std::uint32_t SizingBorder = 0x00040000;
 constexpr std::uint32_t Group = 0x00020000;
 constexpr std::uint32_t MinimizeBox = 0x00020000;
 constexpr std::uint32_t MaximizeBox = 0x00010000;
+constexpr std::uint32_t TabStop = 0x00010000; // of a control
 
 constexpr std::uint32_t ClientEdge = 0x00000200; // extended style
 constexpr std::uint32_t StaticEdge = 0x00020000; // extended style

@@ -13,9 +13,11 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -206,6 +208,24 @@ INSTANTIATE_TEST_SUITE_P(CancelEscAndCloseBox, FormInfoEnding,
                          testing::Values(Ending{"Cancel", [](wxWindow* dialog) { PressCancel(dialog); }},
                                          Ending{"Esc", [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); }},
                                          Ending{"CloseBox", [](wxWindow* dialog) { GuiTest::PressCloseBox(dialog); }}));
+
+TEST_F(FormInfoTest, TabPassesOverTheBoxesWithoutATabStop)
+{
+    Run(&record, [](wxWindow* dialog) {
+        std::vector<int> reached;
+        GuiTest::Control(dialog, OkId)->SetFocus();
+        GuiTest::Pump();
+        for (int step = 0; step < 7; ++step) {
+            reached.push_back(wxWindow::FindFocus() ? wxWindow::FindFocus()->GetId() : 0);
+            UserInput::Key(dialog, GDK_KEY_Tab);
+        }
+        EXPECT_EQ(std::vector<int>(reached.begin(), reached.begin() + 6),
+                  (std::vector<int>{OkId, CancelId, NameId, RowsSpinId, ColumnsSpinId, ZerosId}));
+        for (int id : {RowsId, ColumnsId, IndexId, CommentId})
+            EXPECT_EQ(std::count(reached.begin(), reached.end(), id), 0) << id;
+        PressCancel(dialog);
+    });
+}
 
 TEST_F(FormInfoTest, TypingInOneSizeBoxShowsInTheOtherWhileSquare)
 {
