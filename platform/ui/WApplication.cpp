@@ -2,6 +2,8 @@
 
 #include "platform/ui/WEventLoop.hpp"
 
+#include <wx/app.h>
+
 namespace {
 
 WApplication* theApplication = nullptr;
@@ -26,5 +28,8 @@ WApplication* WApplication::GetApplication()
 
 void WApplication::Quit(WInt exitCode)
 {
-    WEventLoop::PostQuit(exitCode);
+    if (std::this_thread::get_id() == _thread)
+        WEventLoop::PostQuit(exitCode);
+    else
+        wxTheApp->CallAfter([exitCode] { WEventLoop::PostQuit(exitCode); });
 }

@@ -1,8 +1,6 @@
 #include "platform/ui/WEventLoop.hpp"
 
-#include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/thread.h>
 
 namespace {
 
@@ -46,10 +44,6 @@ void WEventLoop::ExitInnermost()
 
 void WEventLoop::PostQuit(WInt exitCode)
 {
-    if (!wxThread::IsMain()) {
-        wxTheApp->CallAfter([exitCode] { PostQuit(exitCode); });
-        return;
-    }
     quitPending = true;
     quitCode = exitCode;
     ExitInnermost();

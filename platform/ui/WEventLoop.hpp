@@ -19,8 +19,7 @@ public:
     void Run();
     void Exit();
 
-    // Posts the quit message with its exit code; from another thread it goes through the
-    // user-interface thread's queue.
+    // Posts the quit message with its exit code; on the user-interface thread only.
     static void PostQuit(WInt exitCode);
     static WBool QuitPending();
     // Retrieves the pending quit message: its code, and no quit pending any more.

@@ -18,8 +18,13 @@ public:
         return true;
     }
 
-    // Once the quit message is posted, nothing more is dispatched.
-    int FilterEvent(wxEvent&) override { return WEventLoop::QuitPending() ? Event_Ignore : Event_Skip; }
+    // Once the quit message is posted, nothing more is dispatched; only the news that a window
+    // is going still reaches the objects that track it.
+    int FilterEvent(wxEvent& event) override
+    {
+        const bool dropped = WEventLoop::QuitPending() && event.GetEventType() != wxEVT_DESTROY;
+        return dropped ? Event_Ignore : Event_Skip;
+    }
 };
 
 bool startedHere = false;

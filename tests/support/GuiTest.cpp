@@ -30,6 +30,11 @@ bool GuiTest::WaitUntil(const std::function<bool()>& condition, int milliseconds
     return true;
 }
 
+void GuiTest::PumpFor(int milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
 void GuiTest::Later(std::function<void()> action)
 {
     wxTheApp->CallAfter(std::move(action));

@@ -12,6 +12,8 @@ public:
     static void Pump();
     // Dispatches until the condition holds or the time runs out; returns the condition.
     static bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
+    // Dispatches whatever comes for the given time.
+    static void PumpFor(int milliseconds);
     // Runs the action from the event loop, after what is queued now.
     static void Later(std::function<void()> action);
 

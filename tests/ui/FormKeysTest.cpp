@@ -73,7 +73,7 @@ TEST(FormKeys, DisabledCancelButtonIsNotPressed)
     ModalScript script({[](wxWindow* window) {
         window->FindWindow(2)->Disable();
         TypeKey(WXK_ESCAPE)(window);
-        GuiTest::WaitUntil([] { return false; }, 200);
+        GuiTest::PumpFor(200);
         GuiTest::PressCloseBox(window);
     }});
     KeyedForm form;
@@ -85,7 +85,7 @@ TEST(FormKeys, DeletedCancelButtonPressesNothing)
 {
     ModalScript script({[](wxWindow* window) {
         TypeKey(WXK_ESCAPE)(window);
-        GuiTest::WaitUntil([] { return false; }, 200);
+        GuiTest::PumpFor(200);
         GuiTest::PressCloseBox(window);
     }});
     ModalForm form;

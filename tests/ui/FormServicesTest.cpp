@@ -80,7 +80,7 @@ TEST(FormServices, MenuBarAndStatusBarLeaveTheClientAreaAlone)
     auto* menuBar = new wxMenuBar;
     menuBar->Append(new wxMenu, "Format");
     form.SetMenuBar(menuBar);
-    GuiTest::WaitUntil([] { return false; }, 200);
+    GuiTest::PumpFor(200);
     EXPECT_EQ(form.GetClientNative()->GetSize(), client);
     EXPECT_EQ(statusBar->GetNative()->GetRect().GetBottom(), client.y - 1) << "along the bottom";
     EXPECT_EQ(form.GetStatusBar(), statusBar);
