@@ -35,7 +35,8 @@ constexpr const char* compactControls =
     "button { padding: 0 2px; min-height: 0; min-width: 0; }"
     "entry { padding: 0 2px; min-height: 0; }"
     "spinbutton button { padding: 0; min-width: 0; }"
-    "combobox button { padding: 0 2px; min-height: 0; }";
+    "combobox button { padding: 0 2px; min-height: 0; }"
+    "checkbutton, radiobutton { padding: 0; min-height: 0; } check, radio { margin: 0 2px 0 0; }";
 
 void UseCompactControls()
 {
