@@ -19,6 +19,8 @@ namespace {
 
 constexpr WUInt buttonsMask = 0xF;
 constexpr WUInt iconMask = 0xF0;
+// Longer lines of a message wrap at this width in pixels.
+constexpr int textWidth = 400;
 
 struct ButtonSpec {
     WInt result;
@@ -95,6 +97,7 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
                      wxALL | wxALIGN_CENTER_VERTICAL, 10);
     auto* label = new wxStaticText(panel, wxID_ANY, wxString());
     label->SetLabelText(wxString::FromUTF8(text.GetText()));
+    label->Wrap(textWidth);
     message->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);

@@ -4,7 +4,7 @@
 #include "platform/ui/WMessageBox.hpp"
 
 #include <gtest/gtest.h>
-#include <wx/uiaction.h>
+#include <string>
 
 namespace {
 
@@ -40,6 +40,21 @@ TEST(WMessageBox, ShowsItsCaptionAndText)
     }});
     WMessageBox::Message(nullptr, "Need two operands", "Matrix Operation");
     EXPECT_EQ(caption, "Matrix Operation");
+}
+
+TEST(WMessageBox, LongTextWrapsInsteadOfWideningTheBox)
+{
+    int width = 0;
+    ModalScript script({[&](wxWindow* box) {
+        width = box->GetSize().x;
+        GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+    }});
+    std::string text;
+    for (int word = 0; word < 100; ++word)
+        text += "matrix ";
+    WMessageBox::Message(nullptr, text, "Long");
+    EXPECT_GT(width, 0);
+    EXPECT_LT(width, 600);
 }
 
 TEST(WMessageBox, YesNoBoxIgnoresItsCloseBox)
