@@ -35,17 +35,16 @@ public:
     // +1 for the Up key, -1 for the Down key, else 0.
     static int DirectionOfKey(int keyCode);
 
-    // Steps as a click on the arrow does; +1 is up.
-    void StepBy(int direction);
-    // The arrow under a point in client coordinates: +1 up, -1 down, 0 outside.
-    int ArrowAt(const wxPoint& point) const;
-    wxRect ArrowRect(int direction) const;
-    bool IsHeld() const { return _held != 0; }
-
 protected:
     wxSize DoGetBestSize() const override;
 
 private:
+    // Raises the step event; +1 is up.
+    void StepBy(int direction);
+    // The arrow under a point in client coordinates: +1 up, -1 down, 0 outside.
+    int ArrowAt(const wxPoint& point) const;
+    wxRect ArrowRect(int direction) const;
+
     void OnPaint(wxPaintEvent& event);
     void OnMouse(wxMouseEvent& event);
     void OnCaptureLost(wxMouseCaptureLostEvent& event);
