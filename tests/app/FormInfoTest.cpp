@@ -256,33 +256,39 @@ TEST_F(FormInfoTest, UncheckedSquareLeavesTheBoxesIndependent)
     });
 }
 
-TEST_F(FormInfoTest, SpinnerStepsShowInBothBoxesWhileSquare)
+struct SpinCase {
+    const char* name;
+    const char* sizes;
+    int spinner;
+    bool up;
+    const char* after;
+};
+
+void PrintTo(const SpinCase& spin, std::ostream* out)
 {
-    Run(&record, [](wxWindow* dialog) {
-        ClickArrow(dialog, ColumnsSpinId, true);
-        EXPECT_EQ(TextOf(dialog, ColumnsId), "4");
-        EXPECT_EQ(TextOf(dialog, RowsId), "4");
-        ClickArrow(dialog, RowsSpinId, false);
-        EXPECT_EQ(TextOf(dialog, RowsId), "3");
-        EXPECT_EQ(TextOf(dialog, ColumnsId), "3");
+    *out << spin.name;
+}
+
+class FormInfoSpin : public FormInfoTest, public testing::WithParamInterface<SpinCase> {};
+
+TEST_P(FormInfoSpin, AStepShowsInBothBoxesWhileSquare)
+{
+    const SpinCase spin = GetParam();
+    record.rows = spin.sizes;
+    record.columns = spin.sizes;
+    Run(&record, [&spin](wxWindow* dialog) {
+        ClickArrow(dialog, spin.spinner, spin.up);
+        EXPECT_EQ(TextOf(dialog, RowsId), spin.after);
+        EXPECT_EQ(TextOf(dialog, ColumnsId), spin.after);
         PressCancel(dialog);
     });
 }
 
-TEST_F(FormInfoTest, SpinnerWrapsFromOneTo9999AndBack)
-{
-    record.rows = "1";
-    record.columns = "1";
-    Run(&record, [](wxWindow* dialog) {
-        ClickArrow(dialog, ColumnsSpinId, false);
-        EXPECT_EQ(TextOf(dialog, ColumnsId), "9999");
-        EXPECT_EQ(TextOf(dialog, RowsId), "9999");
-        ClickArrow(dialog, RowsSpinId, true);
-        EXPECT_EQ(TextOf(dialog, RowsId), "1");
-        EXPECT_EQ(TextOf(dialog, ColumnsId), "1");
-        PressCancel(dialog);
-    });
-}
+INSTANTIATE_TEST_SUITE_P(Steps, FormInfoSpin,
+                         testing::Values(SpinCase{"ColumnsUpFrom3", "3", ColumnsSpinId, true, "4"},
+                                         SpinCase{"RowsDownFrom3", "3", RowsSpinId, false, "2"},
+                                         SpinCase{"ColumnsDownFrom1Wraps", "1", ColumnsSpinId, false, "9999"},
+                                         SpinCase{"RowsUpFrom9999Wraps", "9999", RowsSpinId, true, "1"}));
 
 TEST_F(FormInfoTest, HeldArrowRepeatsAndTheLinkFollowsEveryStep)
 {
