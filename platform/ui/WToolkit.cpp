@@ -4,6 +4,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/debug.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
@@ -56,6 +57,8 @@ bool WToolkit::Start()
     static int argc = 1;
     static char name[] = "zelkora";
     static char* argv[] = {name, nullptr};
+    // The toolkit's own consistency checks show no dialogs of their own to the user.
+    wxSetAssertHandler(nullptr);
     wxApp::SetInstance(new ToolkitApp);
     if (!wxEntryStart(argc, argv))
         return false;

@@ -1,13 +1,24 @@
 #include "platform/ui/WToolkit.hpp"
 
 #include <gtest/gtest.h>
+#include <wx/debug.h>
+#include <wx/string.h>
 
 namespace {
 
 // Starts the toolkit once for the whole executable; listing the tests needs no display.
 class ToolkitEnvironment : public testing::Environment {
 public:
-    void SetUp() override { ASSERT_TRUE(WToolkit::Start()) << "no display: run under tests/support/own-display"; }
+    void SetUp() override
+    {
+        ASSERT_TRUE(WToolkit::Start()) << "no display: run under tests/support/own-display";
+        // A failed check of the toolkit is a fault of the test's or the platform's.
+        wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
+                              const wxString& message) {
+            ADD_FAILURE_AT(file.utf8_string().c_str(), line)
+                << "toolkit check failed in " << function << ": " << condition << " " << message;
+        });
+    }
     void TearDown() override { WToolkit::Stop(); }
 };
 
