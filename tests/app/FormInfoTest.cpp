@@ -17,6 +17,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -151,6 +152,21 @@ TEST_F(FormInfoTest, ShowsTheRecordItWasOpenedOn)
         PressCancel(dialog);
     });
     EXPECT_EQ(result, 0);
+}
+
+TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
+{
+    Run(&record, [](wxWindow* dialog) {
+        for (const auto& [boxId, spinnerId] : {std::pair{RowsId, RowsSpinId}, std::pair{ColumnsId, ColumnsSpinId}}) {
+            const wxRect box = Box(dialog, boxId)->GetRect();
+            const wxRect spinner = GuiTest::Control(dialog, spinnerId)->GetRect();
+            EXPECT_EQ(spinner.x, box.GetRight() + 1) << spinnerId;
+            EXPECT_EQ(spinner.y, box.y) << spinnerId;
+            EXPECT_EQ(spinner.height, box.height) << spinnerId;
+            EXPECT_LT(spinner.width, box.width) << spinnerId;
+        }
+        PressCancel(dialog);
+    });
 }
 
 TEST_F(FormInfoTest, OkStoresEveryBoundTextExactly)
