@@ -442,6 +442,20 @@ TEST_F(FormInfoTest, WithoutARecordItShowsTheDefaults)
     ExpectRecord(record, "C", "3", "3", 1, "2", "");
 }
 
+TEST_F(FormInfoTest, ASecondOpenWhileItRunsFailsAndLeavesTheRunningRecord)
+{
+    FormInfoFDXStruct other;
+    __FormInfo_Base::SetFDXDefaults(&other);
+    const WInt result = Run(&record, [this, &other](wxWindow* dialog) {
+        EXPECT_FALSE(form.Open(nullptr, &other));
+        TypeOver(dialog, NameId, "D");
+        PressOk(dialog);
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(record.name, "D");
+    ExpectRecord(other, "", "1", "1", 0, "0", "");
+}
+
 TEST_F(FormInfoTest, EveryOpeningBuildsItsControlsAnew)
 {
     Run(&record, [](wxWindow* dialog) {
