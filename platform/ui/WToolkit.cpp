@@ -37,7 +37,7 @@ constexpr const char* compactControls =
     "entry { padding: 0 2px; min-height: 0; }"
     "spinbutton button { padding: 0; min-width: 0; }"
     "combobox button { padding: 0 2px; min-height: 0; }"
-    "checkbutton, radiobutton { padding: 0; min-height: 0; } check, radio { margin: 0 2px 0 0; }";
+    "checkbutton, radiobutton { padding: 0; min-height: 0; } check, radio { margin: 0 4px 0 0; }";
 
 void UseCompactControls()
 {
