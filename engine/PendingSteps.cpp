@@ -94,7 +94,8 @@ void PendingSteps::ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t b
         ReducePivotRowsPlainly(s0, s1, begin, width);
         return;
     }
-    const std::size_t half = s0 + std::max(plainSteps, (s1 - s0) / 2 / alignedSteps * alignedSteps);
+    const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
+    const std::size_t half = s0 + std::max(plainSteps, aligned);
     ReducePivotRows(s0, half, begin, width);
     AddSteps(s0, half, half, s1, begin, width);
     ReducePivotRows(half, s1, begin, width);

@@ -184,6 +184,35 @@ TEST(GaussJordanTest, NeededColumnsMatchThePlainStepsBitForBit)
     }
 }
 
+// [a | e_1 ... e_units], needed from the first unit column on, as an inverse or a left
+// division by the identity reduces it.
+struct UnitCase {
+    std::uint32_t rows;
+    std::uint32_t aCols;
+    std::uint32_t units;
+};
+
+TEST(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
+{
+    SampleBlocks samples(5);
+    const UnitCase cases[] = {{200, 50, 200}, {200, 0, 200}, {130, 130, 130}, {300, 100, 100},
+                              {70, 200, 70},  {65, 3, 2},    {7, 7, 7}};
+    for (const UnitCase& u : cases) {
+        const std::uint32_t cols = u.aCols + u.units;
+        for (bool special : {false, true}) {
+            Block x = special ? samples.Special(std::size_t{u.rows} * u.aCols, 2 * u.rows)
+                              : samples.Dense(std::size_t{u.rows} * u.aCols);
+            x.resize(std::size_t{u.rows} * cols, 0.0);
+            for (std::size_t j = 0; j < u.units; ++j) {
+                x[j + (u.aCols + j) * std::size_t{u.rows}] = 1.0;
+            }
+            const ReduceCase c{special ? "special with units" : "dense with units", u.rows, cols,
+                               nullptr};
+            ExpectMatchesReference(c, x, u.aCols + 1);
+        }
+    }
+}
+
 TEST(GaussJordanTest, EmptyBlocksAreLeftAlone)
 {
     GaussJordan::Reduce(nullptr, 0, 0);
