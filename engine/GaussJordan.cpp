@@ -7,8 +7,9 @@
 
 namespace {
 
-// Steps taken together in one panel.
-constexpr std::size_t panelSteps = 64;
+// Steps recorded together in one panel, and steps taken together in a block of the panel.
+constexpr std::size_t panelSteps = 128;
+constexpr std::size_t blockSteps = 32;
 
 bool IsZero(double v)
 {
@@ -44,42 +45,64 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
     UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
     while (r < steps) {
+        const Panel panel{std::min<std::size_t>(r + panelSteps, cols),
+                          std::min(r + panelSteps, steps)};
+        units.CatchUp(panel.end, panel.last);
+        pending.Begin(r);
         const std::size_t first = r;
-        const std::size_t end = std::min<std::size_t>(first + panelSteps, cols);
-        const std::size_t last = std::min(first + panelSteps, steps);
-        units.CatchUp(end, last);
-        pending.Begin(first, end);
-        bool pivotBeyondPanel = false;
-        for (; r < last && !pivotBeyondPanel; ++r) {
-            const std::size_t c = FindPivot(x, rows, r, r, end);
-            if (c < end) {
-                pending.Take(c, std::max(first, std::min(r, needed)));
-            } else if (end == cols) {
-                pending.TakeEmpty();
-            } else {
-                pivotBeyondPanel = true;
-            }
-        }
-        if (pivotBeyondPanel) {
-            --r;
-        }
+        r = TakePanel(pending, x, rows, cols, needed, first, panel);
         if (!pending.AllFinite()) {
             units.CatchUpAll();
         }
-        if (needed < first) {
-            pending.ApplyTo(needed, first);
-        }
-        pending.ApplyTo(end, units.DeferredBegin());
+        pending.ApplyTo(0, pending.Count(), needed, first);
+        pending.ApplyTo(0, pending.Count(), panel.end, units.DeferredBegin());
         if (units.Deferring()) {
-            pending.ApplyTo(cols - 1, cols);
+            pending.ApplyTo(0, pending.Count(), cols - 1, cols);
         }
-        if (pivotBeyondPanel) {
+        if (r < panel.last) {
             units.CatchUpAll();
             PlainStep(x, rows, cols, r, needed);
             ++r;
         }
     }
     units.CatchUpAll();
+}
+
+// Takes the steps of the panel that starts at row `first`, block by block: a block's
+// steps apply at once to the block's columns, and to the panel's other columns when the
+// block closes. Returns the row after the last step taken: panel.last, or a row whose
+// pivot lies beyond the panel's columns.
+std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t rows,
+                                   std::size_t cols, std::size_t needed, std::size_t first,
+                                   Panel panel)
+{
+    std::size_t r = first;
+    while (r < panel.last) {
+        const std::size_t blockFirst = r;
+        const std::size_t blockEnd = std::min(r + blockSteps, panel.end);
+        const std::size_t blockLast = std::min(r + blockSteps, panel.last);
+        for (; r < blockLast; ++r) {
+            const std::size_t c = FindPivot(x, rows, r, r, blockEnd);
+            if (c == blockEnd) {
+                break;
+            }
+            pending.Take(c, std::max(blockFirst, std::min(r, needed)), blockEnd);
+        }
+        pending.ApplyTo(blockFirst - first, r - first, std::max(first, needed), blockFirst);
+        pending.ApplyTo(blockFirst - first, r - first, blockEnd, panel.end);
+        if (r < blockLast) {
+            const std::size_t c = FindPivot(x, rows, r, blockEnd, panel.end);
+            if (c < panel.end) {
+                pending.Take(c, std::max(first, std::min(r, needed)), panel.end);
+            } else if (panel.end == cols) {
+                pending.TakeEmpty();
+            } else {
+                return r;
+            }
+            ++r;
+        }
+    }
+    return r;
 }
 
 // One step on 0-based row r over every column that is still needed.

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class PendingSteps;
+
 // Gauss-Jordan row reduction on a raw column-major block, without row exchanges.
 // Step r searches row r from column r for the first entry that is not +-0.0, scales
 // the row by the rounded reciprocal of that pivot (unless it is exactly +1.0), and
@@ -18,6 +20,15 @@ public:
                        std::uint32_t firstNeededColumn = 1);
 
 private:
+    // A panel's columns end before `end`; its steps before row `last`.
+    struct Panel {
+        std::size_t end;
+        std::size_t last;
+    };
+
+    static std::size_t TakePanel(PendingSteps& pending, double* x, std::size_t rows,
+                                 std::size_t cols, std::size_t needed, std::size_t first,
+                                 Panel panel);
     static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r,
                           std::size_t firstNeeded);
 };

@@ -26,15 +26,14 @@ PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::s
     TiledMultiplyAdd::Reserve(rows, capacity, std::min(blockWidth, cols));
 }
 
-void PendingSteps::Begin(std::size_t firstRow, std::size_t endColumn)
+void PendingSteps::Begin(std::size_t firstRow)
 {
     first = firstRow;
-    end = endColumn;
     count = 0;
     allFinite = true;
 }
 
-void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn)
+void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn)
 {
     const std::size_t s = count++;
     const std::size_t r = first + s;
@@ -43,7 +42,7 @@ void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn)
     scaled[s] = !(pivot == 1.0);
     reciprocals[s] = 1.0 / pivot;
     if (scaled[s]) {
-        for (std::size_t k = fromColumn; k < end; ++k) {
+        for (std::size_t k = fromColumn; k < toColumn; ++k) {
             row[k * rows] = reciprocals[s] * row[k * rows];
         }
     }
@@ -56,7 +55,7 @@ void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn)
     }
     factors[r] = 0.0;
     allFinite = allFinite && finite;
-    for (std::size_t k = fromColumn; k < end; ++k) {
+    for (std::size_t k = fromColumn; k < toColumn; ++k) {
         ElementwiseKernel::AddMultiples(factors, row[k * rows], x + k * rows, rows);
     }
 }
@@ -68,20 +67,21 @@ void PendingSteps::TakeEmpty()
     std::fill_n(multipliers.data() + s * rows, rows, 0.0);
 }
 
-void PendingSteps::ApplyTo(std::size_t begin, std::size_t stop)
+void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)
 {
     for (std::size_t block = begin; block < stop; block += blockWidth) {
-        ApplyToBlock(block, std::min(blockWidth, stop - block));
+        ApplyToBlock(s0, s1, block, std::min(blockWidth, stop - block));
     }
 }
 
-void PendingSteps::ApplyToBlock(std::size_t begin, std::size_t width)
+void PendingSteps::ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin,
+                                std::size_t width)
 {
-    if (count == 0 || width == 0) {
+    if (s0 == s1 || width == 0) {
         return;
     }
-    ReducePivotRows(0, count, begin, width);
-    UpdateOtherRows(begin, width);
+    ReducePivotRows(s0, s1, begin, width);
+    UpdateOtherRows(s0, s1, begin, width);
 }
 
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier
@@ -135,16 +135,18 @@ void PendingSteps::AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std:
                           TiledMultiplyAdd::Zeros::Skip);
 }
 
-// Every row outside the panel gets the steps' additions in order, a multiply-add over
-// the steps with the recorded pivot rows.
-void PendingSteps::UpdateOtherRows(std::size_t begin, std::size_t width)
+// Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
+// multiply-add over the steps with the recorded pivot rows.
+void PendingSteps::UpdateOtherRows(std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width)
 {
-    const TiledMultiplyAdd::View steps{stepRows.data(), width, 1};
-    const std::size_t after = first + count;
-    TiledMultiplyAdd::Run({multipliers.data(), 1, rows}, steps, x + begin * rows, rows, first,
-                          count, width, TiledMultiplyAdd::Start::Existing,
-                          TiledMultiplyAdd::Zeros::Skip);
-    TiledMultiplyAdd::Run({multipliers.data() + after, 1, rows}, steps, x + after + begin * rows,
-                          rows, rows - after, count, width, TiledMultiplyAdd::Start::Existing,
+    const TiledMultiplyAdd::View steps{stepRows.data() + s0 * width, width, 1};
+    const double* factors = multipliers.data() + s0 * rows;
+    const std::size_t before = first + s0;
+    const std::size_t after = first + s1;
+    TiledMultiplyAdd::Run({factors, 1, rows}, steps, x + begin * rows, rows, before, s1 - s0,
+                          width, TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+    TiledMultiplyAdd::Run({factors + after, 1, rows}, steps, x + after + begin * rows, rows,
+                          rows - after, s1 - s0, width, TiledMultiplyAdd::Start::Existing,
                           TiledMultiplyAdd::Zeros::Skip);
 }

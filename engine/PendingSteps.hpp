@@ -3,11 +3,12 @@
 #include <cstddef>
 #include <vector>
 
-// A panel of consecutive Gauss-Jordan steps whose pivots lie in the panel's own columns.
-// Each step is applied at once to the panel columns only; every other column receives
-// the recorded steps later, a block of columns at a time. That is exact because, given a
-// step's pivot row, its reciprocal and its multipliers, every column evolves on its own:
-// each column sees the same operations in the same order as under the plain steps.
+// A panel of consecutive Gauss-Jordan steps whose pivots lie in columns that are kept up
+// to date as the steps are taken. Each step is applied at once to those columns only;
+// other columns receive the recorded steps later, a block of columns at a time. That is
+// exact because, given a step's pivot row, its reciprocal and its multipliers, every
+// column evolves on its own: each column sees the same operations in the same order as
+// under the plain steps.
 class PendingSteps {
 public:
     // x is the rows x cols column-major block under reduction; a panel holds at most
@@ -15,12 +16,12 @@ public:
     // it was, and nothing later allocates.
     PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity);
 
-    // Starts a panel at (0-based) row and column `first`, spanning columns [first, end).
-    void Begin(std::size_t first, std::size_t end);
+    // Starts a panel whose first step is that of (0-based) row `first`.
+    void Begin(std::size_t first);
 
-    // Takes the step of the next row, `first` + Count(), with its pivot in panel column
-    // `pivotColumn`, and applies it to the panel columns from `fromColumn` on.
-    void Take(std::size_t pivotColumn, std::size_t fromColumn);
+    // Takes the step of the next row, `first` + Count(), with its pivot in column
+    // `pivotColumn`, and applies it to the columns [fromColumn, toColumn).
+    void Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn);
 
     // Takes the next row's step when that row has no pivot at all: it changes nothing.
     void TakeEmpty();
@@ -29,24 +30,24 @@ public:
     // Whether every reciprocal and multiplier of the panel so far is finite.
     bool AllFinite() const { return allFinite; }
 
-    // Applies the panel's steps to the columns [begin, end), which lie outside the panel.
-    void ApplyTo(std::size_t begin, std::size_t end);
+    // Applies the panel's steps [s0, s1) (counted from the panel's first) to the columns
+    // [begin, end), which have received every earlier step but none of these.
+    void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
 
 private:
-    void ApplyToBlock(std::size_t begin, std::size_t width);
+    void ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
     void ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
     void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
                                 std::size_t width);
     void AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
                   std::size_t begin, std::size_t width);
-    void UpdateOtherRows(std::size_t begin, std::size_t width);
+    void UpdateOtherRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
 
     double* x;
     std::size_t rows;
     std::size_t cols;
     std::size_t capacity;
     std::size_t first = 0;
-    std::size_t end = 0;
     std::size_t count = 0;
     bool allFinite = true;
     // Per step: whether the pivot row was scaled, and by what.

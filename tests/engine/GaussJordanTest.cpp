@@ -133,7 +133,7 @@ Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
 std::vector<ReduceCase> ReduceCases()
 {
     std::vector<ReduceCase> cases;
-    for (std::uint32_t n : {1u, 2u, 7u, 63u, 64u, 65u, 200u}) {
+    for (std::uint32_t n : {1u, 2u, 7u, 63u, 64u, 65u, 129u, 200u}) {
         cases.push_back({"dense inverse", n, 2 * n, DenseInverse});
         cases.push_back({"special inverse", n, 2 * n, SpecialInverse});
         cases.push_back({"sparse inverse", n, 2 * n, SparseInverse});
