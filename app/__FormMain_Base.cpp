@@ -48,6 +48,7 @@ void __FormMain_Base::ForEachObject(Visit visit)
     visit(pictbttn_quit, Layout{106, "pictbttn_quit", nullptr, 100, 0, 0, 0});
     visit(lv_1, Layout{108, "lv_1", nullptr, 0, 0, 100, 100});
     visit(pictbttn_new, Layout{109, "pictbttn_new", nullptr, 0, 0, 0, 0});
+    visit(helpWizard, Layout{0, "helpWizard", nullptr, 0, 0, 0, 0});
     visit(combo_ops, Layout{111, "combo_ops", nullptr, 25, 0, 25, 0});
     visit(cb_show_A, Layout{112, "cb_show_A", "6.Small Fonts", 50, 0, 0, 0});
     visit(cb_show_B, Layout{113, "cb_show_B", "6.Small Fonts", 100, 0, 0, 0});

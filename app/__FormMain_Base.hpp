@@ -1,5 +1,6 @@
 #pragma once
 
+#include "help/HelpWizard.hpp"
 #include "platform/ui/WCheckBox.hpp"
 #include "platform/ui/WComboBox.hpp"
 #include "platform/ui/WCommandButton.hpp"
@@ -35,6 +36,7 @@ protected:
     WPictureButton* pictbttn_quit;
     WListView* lv_1;
     WPictureButton* pictbttn_new;
+    HelpWizard* helpWizard;
     WComboBox* combo_ops;
     WCommandButton* cb_show_A;
     WCommandButton* cb_show_B;

@@ -9,7 +9,7 @@
 // lie wholly inside the file; refuses run-length compressed and embedded JPEG or PNG images.
 class BitmapFileCheck {
 public:
-    static constexpr long maxSide = 8192;
+    static constexpr long maxSide = 4096;
 
     static bool IsWellFormed(std::span<const unsigned char> file);
 };

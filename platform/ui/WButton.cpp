@@ -2,6 +2,11 @@
 
 #include "platform/ui/WNativeBinding.hpp"
 
+WBool WButton::SetState(WBool)
+{
+    return GetNative() != nullptr;
+}
+
 void WButton::Attached()
 {
     const auto click = [](WButton& button, wxCommandEvent&) { button.ProcessEvent(ClickEvent); };

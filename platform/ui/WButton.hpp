@@ -8,6 +8,10 @@ public:
     // Presses the button as a click does.
     void Press();
 
+    // The pressed look of a push button; the toolkit draws it only while the button is held,
+    // so the request changes nothing on screen.
+    WBool SetState(WBool highlighted);
+
 protected:
     void Attached() override;
 };

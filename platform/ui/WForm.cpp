@@ -200,6 +200,17 @@ std::vector<WDataTransfer*> WForm::DataControls() const
     return controls;
 }
 
+WBool WForm::SetParent(WWindow* parent)
+{
+    wxWindow* const native = GetNative();
+    const WForm* const parentForm = dynamic_cast<const WForm*>(parent);
+    wxWindow* const host = parentForm ? parentForm->GetClientNative() : parent ? parent->GetNative() : nullptr;
+    if (!native || native != _client || !host || !native->Reparent(host))
+        return false;
+    _parent = parent;
+    return true;
+}
+
 void WForm::Center()
 {
     wxFrame* const frame = GetFrameNative();

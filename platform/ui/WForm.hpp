@@ -62,6 +62,9 @@ public:
     wxWindow* GetClientNative() const;
     wxFrame* GetFrameNative() const;
     WWindow* GetParentWindow() const { return _parent; }
+    // Makes a child form a child of another window: of a form's client area, else of the
+    // window itself. False for a top-level form or when either window is missing.
+    WBool SetParent(WWindow* parent);
 
     // The resources of a module, the application's when module is null.
     static WModuleHandle Resolve(WModuleHandle module);

@@ -1,18 +1,27 @@
 #include "platform/ui/WPictureBox.hpp"
 
-#include "platform/ui/WForm.hpp"
-#include "platform/ui/WImages.hpp"
-
 #include <wx/statbmp.h>
+
+WBool WPictureBox::SetIcon(const WIcon& icon)
+{
+    return ShowImage(icon.GetNative());
+}
 
 WBool WPictureBox::SetIcon(const WResourceID& icon, WModuleHandle module)
 {
-    auto* picture = dynamic_cast<wxStaticBitmap*>(GetNative());
-    if (!picture || !icon.IsNumber())
+    return SetIcon(WIcon(icon, module));
+}
+
+WBool WPictureBox::SetBitmap(const WBitmap& bitmap)
+{
+    return ShowImage(bitmap.GetNative());
+}
+
+WBool WPictureBox::ShowImage(const wxBitmap* image)
+{
+    auto* const box = dynamic_cast<wxStaticBitmap*>(GetNative());
+    if (!box)
         return false;
-    const wxBitmap image = WImages::Icon(WForm::Resolve(module), icon.Number());
-    if (!image.IsOk())
-        return false;
-    picture->SetBitmap(image);
-    return true;
+    box->SetBitmap(image ? *image : wxNullBitmap);
+    return image != nullptr;
 }

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "platform/ui/WBitmap.hpp"
 #include "platform/ui/WControl.hpp"
+#include "platform/ui/WIcon.hpp"
 
-// A picture: an icon or a bitmap shown in a static frame of the template.
+// A picture: an icon or a bitmap shown, centred, in a static frame of the template. It keeps
+// its own reference to the image it is given, so the icon or bitmap may be a temporary; an
+// empty one leaves the box without an image.
 class WPictureBox : public WControl {
 public:
-    // Shows the icon resource, centred in the box; false when there is no such icon.
+    // Each returns false when there is no image to show.
+    WBool SetIcon(const WIcon& icon);
+    // Shows the icon resource of the module (the application's when null).
     WBool SetIcon(const WResourceID& icon, WModuleHandle module = nullptr);
+    WBool SetBitmap(const WBitmap& bitmap);
+
+private:
+    WBool ShowImage(const wxBitmap* image);
 };

@@ -125,6 +125,33 @@ WBool WWindow::SetFocus()
     return true;
 }
 
+WBool WWindow::SetForeColor(const WColor& color)
+{
+    if (!_native)
+        return false;
+    _native->SetForegroundColour(wxColour(color.GetRed(), color.GetGreen(), color.GetBlue()));
+    _native->Refresh();
+    return true;
+}
+
+WBool WWindow::SetEnabled(WBool enabled)
+{
+    if (!_native)
+        return false;
+    _native->Enable(enabled);
+    return true;
+}
+
+WBool WWindow::Move(WInt x, WInt y, WBool repaint)
+{
+    if (!_native)
+        return false;
+    _native->Move(x, y);
+    if (repaint)
+        _native->Refresh();
+    return true;
+}
+
 WString WWindow::GetText() const
 {
     return _native ? WString(_native->GetLabel().utf8_string()) : WString();

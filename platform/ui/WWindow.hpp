@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/WColor.hpp"
 #include "platform/core/WEventGenerator.hpp"
 #include "platform/core/WString.hpp"
 #include "platform/ui/WFont.hpp"
@@ -24,6 +25,10 @@ public:
     WBool Close();
 
     WBool SetFont(const WFont& font, WBool keepRectangle = true);
+    WBool SetForeColor(const WColor& color);
+    WBool SetEnabled(WBool enabled);
+    // Moves the window's top-left corner within its parent, in pixels.
+    WBool Move(WInt x, WInt y, WBool repaint = true);
     void SetName(const WString& name) { _name = name; }
     const WString& GetName() const { return _name; }
     WBool SetFocus();

@@ -486,7 +486,10 @@ TEST_F(FormInfoTest, TheMainWindowKeepsOneCreatorAndOpensItOverItself)
 {
     MainWindowProbe main;
     mainForm = &main;
-    ASSERT_TRUE(main.Open(nullptr));
+    {
+        ModalScript startUpHelp({ModalScript::ClickButton("Cancel")});
+        ASSERT_TRUE(main.Open(nullptr));
+    }
     FormInfo* creator = main.Creator();
     ASSERT_NE(creator, nullptr);
     EXPECT_EQ(creator->GetNative(), nullptr) << "constructed only";

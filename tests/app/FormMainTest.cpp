@@ -1,4 +1,5 @@
 #include "GuiTest.hpp"
+#include "ModalScript.hpp"
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
@@ -37,6 +38,7 @@ protected:
     };
 
     Probe* form = nullptr;
+    ModalScript startUpHelp{{ModalScript::ClickButton("Cancel")}};
 
     void SetUp() override
     {

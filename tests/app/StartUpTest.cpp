@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/window.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,27 @@ public:
     }
 };
 
+// Queues an action from the message loop once it runs: the start-up help is over by then.
+class AtRun : public WObject {
+public:
+    explicit AtRun(std::function<void()> action) : _action(std::move(action))
+    {
+        application.AddEventHandler(RunEvent, this, WHandler(&AtRun::Queue));
+    }
+    ~AtRun() override { application.RemoveEventHandler(RunEvent, this, WHandler(&AtRun::Queue)); }
+
+    WBool Queue(WObject*, WEventData*)
+    {
+        GuiTest::Later(_action);
+        return false;
+    }
+
+private:
+    std::function<void()> _action;
+};
+
+const ModalScript::Step cancelStartUpHelp = ModalScript::ClickButton("Cancel");
+
 int RunProgram(WModuleHandle module)
 {
     return WinMain(module, nullptr, "ignored arguments", 10);
@@ -52,7 +74,8 @@ int RunProgram(WModuleHandle module)
 TEST(StartUp, ClosingTheMainWindowWithItsCloseBoxEndsWithExitCodeZero)
 {
     EventWatch watch;
-    GuiTest::Later([] { GuiTest::PressCloseBox(mainForm->GetNative()); });
+    ModalScript script({cancelStartUpHelp});
+    AtRun close([] { GuiTest::PressCloseBox(mainForm->GetNative()); });
     EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
     EXPECT_EQ(watch.steps, (Steps{"run with the main window shown", "end 0"}));
     EXPECT_EQ(mainForm, nullptr);
@@ -60,7 +83,8 @@ TEST(StartUp, ClosingTheMainWindowWithItsCloseBoxEndsWithExitCodeZero)
 
 TEST(StartUp, APostedCloseEndsWithExitCodeZero)
 {
-    GuiTest::Later([] { mainForm->Close(); });
+    ModalScript script({cancelStartUpHelp});
+    AtRun close([] { mainForm->Close(); });
     EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
     EXPECT_EQ(mainForm, nullptr);
 }

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/core/DataFolder.hpp"
+#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/WWindow.hpp"
+
+#include <gtest/gtest.h>
+#include <wx/window.h>
+
+#include <filesystem>
+#include <string>
+
+// The program's resources as the application's module, and a data folder of the test's own.
+class HelpTest : public testing::Test {
+protected:
+    HelpTest();
+    ~HelpTest() override;
+
+    // Makes the data folder hold help_img/Prop1.BMP with these bytes.
+    void WritePictureFile(const std::string& bytes);
+    // The data folder holds no picture file.
+    void UseEmptyDataFolder();
+
+    static std::string ProgramPictureFile();
+
+    WApplication application;
+    std::filesystem::path dataFolder;
+};
+
+// What the user's keyboard sends: a key press delivered to the top-level window's focus.
+void PressKey(wxWindow* topLevel, unsigned keyval);
+
+// Whether the build can tell freed blocks from live ones (the sanitizer build can).
+bool AllocationsVisible();
+// Whether the block at p is still allocated; meaningful only when AllocationsVisible().
+bool StillAllocated(const void* p);
