@@ -150,4 +150,26 @@ TEST_F(OpenMainWindow, DeletingTheObjectWithItsWindowOpenDestroysTheWindowFirst)
     EXPECT_EQ(WWindow::FromNative(listNative), nullptr) << "the destroy handler deleted the controls";
 }
 
+// The close box on the main window, and on a window of the same class that is not the main one.
+class ClosingTheWindow : public OpenMainWindow, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClosingTheWindow, DestroysItWithItsControlsAndQuitsOnlyForTheMainWindow)
+{
+    const bool isMainWindow = GetParam();
+    if (!isMainWindow)
+        mainForm = nullptr;
+    GuiTest::PressCloseBox(form->GetNative());
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative() == nullptr; }));
+    for (const auto& [name, control] : form->Controls())
+        EXPECT_EQ(control, nullptr) << name << " deleted by the destroy handler";
+    EXPECT_EQ(form->GetStatusBar(), nullptr) << "the platform's destroy handler ran after the form's";
+    GuiTest::Later([] { application.Quit(7); });
+    EXPECT_EQ(static_cast<WInt>(application.MessageLoop().wParam), isMainWindow ? 0 : 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(MainOrNot, ClosingTheWindow, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MainWindow" : "AnotherWindow";
+                         });
+
 } // namespace

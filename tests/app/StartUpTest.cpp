@@ -95,9 +95,14 @@ TEST(StartUp, MissingMainWindowTemplateEndsWithMinusOneWithoutALoop)
     const EmbeddedFile files[] = {{"empty.rc", noTemplates, sizeof noTemplates - 1}};
     const EmbeddedResources empty(files);
     EventWatch watch;
-    ModalScript script({ModalScript::ClickButton("OK")});
+    bool recordedBeforeItsWindow = false;
+    ModalScript script({[&](wxWindow* messageBox) {
+        recordedBeforeItsWindow = mainForm != nullptr;
+        ModalScript::ClickButton("OK")(messageBox);
+    }});
     EXPECT_EQ(RunProgram(&empty), -1);
     EXPECT_EQ(script.Seen(), 1) << "the platform reports the missing template";
+    EXPECT_TRUE(recordedBeforeItsWindow) << "the object is the main window while its window is made";
     EXPECT_EQ(watch.steps, (Steps{"end -1"}));
     EXPECT_EQ(mainForm, nullptr);
 }
