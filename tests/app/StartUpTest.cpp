@@ -81,6 +81,22 @@ TEST(StartUp, ClosingTheMainWindowWithItsCloseBoxEndsWithExitCodeZero)
     EXPECT_EQ(mainForm, nullptr);
 }
 
+TEST(StartUp, TheHelpWizardComesUpBeforeTheMainWindowShows)
+{
+    bool mainWindowHidden = false;
+    wxString title;
+    ModalScript script({[&](wxWindow* sheet) {
+        mainWindowHidden = mainForm && mainForm->GetNative() && !mainForm->GetNative()->IsShown();
+        title = sheet->GetLabel();
+        GuiTest::Click(GuiTest::ButtonLabelled(sheet, "Cancel"));
+    }});
+    AtRun close([] { mainForm->Close(); });
+    EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
+    EXPECT_EQ(script.Seen(), 1);
+    EXPECT_TRUE(mainWindowHidden);
+    EXPECT_EQ(title, "Step by Step Instructions on Zelkora");
+}
+
 TEST(StartUp, APostedCloseEndsWithExitCodeZero)
 {
     ModalScript script({cancelStartUpHelp});
