@@ -11,6 +11,7 @@
 #include "platform/ui/WPictureBox.hpp"
 
 #include <array>
+#include <new>
 #include <tuple>
 #include <type_traits>
 
@@ -43,8 +44,10 @@ public:
     static void Build(WModelessDialog& page, const char* pageName, Members members, const Rows& rows)
     {
         page.Center();
-        std::apply([](auto&... control) { ((control = new std::remove_reference_t<decltype(*control)>()), ...); },
-                   members);
+        // A control that cannot be allocated stays null and is skipped from then on.
+        std::apply(
+            [](auto&... control) { ((control = new (std::nothrow) std::remove_reference_t<decltype(*control)>()), ...); },
+            members);
         page.SetFont(WFont("8.MS Sans Serif"));
         page.SetName(pageName);
         ForEach(members, [&page](auto* control, std::size_t k) {

@@ -224,9 +224,7 @@ void WWizard::UpdateButtons()
         _finish->Show(true);
     }
     _help->Enable(_pages[static_cast<size_t>(_current)].hasHelp);
-    _dialog->Layout();
-    if (wxSizer* sizer = _back->GetContainingSizer())
-        sizer->Layout();
+    _pageArea->GetParent()->Layout();
 }
 
 void WWizard::End()
