@@ -486,19 +486,18 @@ TEST_F(FormInfoTest, TheMainWindowKeepsOneCreatorAndOpensItOverItself)
 {
     MainWindowProbe main;
     mainForm = &main;
-    {
-        ModalScript startUpHelp({ModalScript::ClickButton("Cancel")});
-        ASSERT_TRUE(main.Open(nullptr));
-    }
+    ModalScript script({ModalScript::ClickButton("Cancel"), [&main](wxWindow* dialog) {
+                            EXPECT_EQ(dialog->GetParent(), main.GetNative());
+                            EXPECT_FALSE(main.GetNative()->IsEnabled());
+                            PressOk(dialog);
+                        }});
+    ASSERT_TRUE(main.Open(nullptr));
+    EXPECT_EQ(script.Seen(), 1) << "the start-up help";
     FormInfo* creator = main.Creator();
     ASSERT_NE(creator, nullptr);
     EXPECT_EQ(creator->GetNative(), nullptr) << "constructed only";
-    ModalScript script({[&main](wxWindow* dialog) {
-        EXPECT_EQ(dialog->GetParent(), main.GetNative());
-        EXPECT_FALSE(main.GetNative()->IsEnabled());
-        PressOk(dialog);
-    }});
     ASSERT_TRUE(creator->Open(&main, &record));
+    EXPECT_EQ(script.Seen(), 2);
     EXPECT_EQ(creator->GetResult(), 1);
     EXPECT_EQ(main.Creator(), creator) << "one creator serves every opening";
     main.Destroy();
