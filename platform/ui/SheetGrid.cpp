@@ -18,6 +18,23 @@ SheetGrid::SheetGrid(wxWindow* parent, const wxRect& rect, SheetNumberFormat def
     Bind(wxEVT_KEY_DOWN, &SheetGrid::OnKeyDown, this);
 }
 
+WOleControl* SheetGrid::Create(wxWindow* parent, const wxRect& rect, const OleStoredState& state)
+{
+    std::optional<std::string> formatText = state.GetSetting("NumberFormat");
+    std::optional<SheetNumberFormat> format = SheetNumberFormat::FromText(formatText.value_or("General"));
+    return new SheetGrid(parent, rect, format.value_or(SheetNumberFormat::General()));
+}
+
+void SheetGrid::SetTabStop(bool stop)
+{
+    tabStop = stop;
+}
+
+bool SheetGrid::AcceptsFocusFromKeyboard() const
+{
+    return tabStop && wxGrid::AcceptsFocusFromKeyboard();
+}
+
 // F2 edits the current cell, keeping its text, as in spreadsheets.
 void SheetGrid::OnKeyDown(wxKeyEvent& event)
 {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/OleStoredState.hpp"
 #include "platform/core/SheetAutomation.hpp"
 #include "platform/core/SheetView.hpp"
 #include "platform/ui/SheetTable.hpp"
+#include "platform/ui/WOleControl.hpp"
 
 #include <wx/grid.h>
 
@@ -10,11 +12,18 @@
 
 // The spreadsheet window: a grid with row and column headers over the sheet's cells, answering
 // the sheet's dispatch members. The user types a number into a cell, or edits it with F2.
-class SheetGrid : public wxGrid, public SheetView {
+class SheetGrid : public wxGrid, public SheetView, public WOleControl {
 public:
     SheetGrid(wxWindow* parent, const wxRect& rect, SheetNumberFormat defaultFormat);
 
-    WDispatch& Automation() { return automation; }
+    // The sheet as an embedded control; its stored state may give the cells' NumberFormat.
+    static WOleControl* Create(wxWindow* parent, const wxRect& rect, const OleStoredState& state);
+
+    wxWindow* Window() override { return this; }
+    WDispatch& Automation() override { return automation; }
+    void SetTabStop(bool tabStop) override;
+    bool AcceptsFocusFromKeyboard() const override;
+
     const SheetCells& Cells() const { return table->Cells(); }
 
     std::vector<SheetBlock> SelectedBlocks() const override;
@@ -30,4 +39,5 @@ private:
     SheetTable* table;
     SheetAutomation automation;
     std::optional<SheetBlock> pendingRefresh;
+    bool tabStop = true;
 };

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/core/WBString.hpp"
+#include "platform/ui/WOleObject.hpp"
+
+// The spreadsheet control's wrapper: its row and column counts, its cells' numbers (counted from
+// 1) and its number formats for the selected cells, each reached by its dispatch id.
+class F1Book : public WOleObject {
+public:
+    WLong GetRowCount();
+    void SetRowCount(WLong count);
+    WLong GetColumnCount();
+    void SetColumnCount(WLong count);
+    // 0.0 when the cell cannot be read.
+    double GetCellValue(WLong row, WLong col);
+    void SetCellValue(WLong row, WLong col, double value);
+    void SetDisplayFormat(const WBString& format);
+    void GeneralFormatCommand();
+    void ScientificFormatCommand();
+
+private:
+    static constexpr WDispid ColumnCountId = 18;
+    static constexpr WDispid RowCountId = 19;
+    static constexpr WDispid DisplayFormatId = 84;
+    static constexpr WDispid GeneralFormatCommandId = 162;
+    static constexpr WDispid ScientificFormatCommandId = 168;
+    static constexpr WDispid CellValueId = 279;
+
+    WLong GetCount(WDispid id);
+    void Put(WDispid id, std::initializer_list<WVariant> args);
+    void Call(WDispid id);
+};

@@ -1,0 +1,90 @@
+#include "app/FormVal.hpp"
+
+#include "engine/MatrixStorageError.hpp"
+#include "platform/ui/WMessageBox.hpp"
+
+FormVal::~FormVal() = default;
+
+WBool FormVal::Edit(WWindow* parent, WString& name, Korvane& matrix, WString& comment)
+{
+    this->matrix = matrix;
+    this->name = name;
+    this->comment = comment;
+    Open(parent);
+    matrix = this->matrix;
+    name = this->name;
+    comment = this->comment;
+    return GetResult() != 0;
+}
+
+WBool FormVal::FormSetUp(WObject*, WEventData*)
+{
+    F1Book_1->SetRowCount(matrix.Rows());
+    F1Book_1->SetColumnCount(matrix.Cols());
+    for (WUInt i = 1; i <= matrix.Rows(); ++i)
+        for (WUInt j = 1; j <= matrix.Cols(); ++j)
+            F1Book_1->SetCellValue(i, j, matrix.At(i, j));
+    textb_1->SetText(name);
+    textb_2->SetText(comment);
+    return false;
+}
+
+// The matrix takes the sheet's size and numbers. A sheet that was never created has no counts
+// to give, and the matrix then stays as it came rather than being emptied.
+WBool FormVal::ReadMatrixFromSheet()
+{
+    if (!F1Book_1->GetNative())
+        return true;
+    WLong c = F1Book_1->GetColumnCount();
+    WLong r = F1Book_1->GetRowCount();
+    try {
+        matrix.SetSize(r, c);
+    } catch (const MatrixStorageError& error) {
+        WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
+        return false;
+    }
+    for (WUInt i = 1; i <= matrix.Rows(); ++i)
+        for (WUInt j = 1; j <= matrix.Cols(); ++j)
+            matrix.At(i, j) = F1Book_1->GetCellValue(i, j);
+    return true;
+}
+
+WBool FormVal::OKClick(WObject*, WEventData*)
+{
+    if (!ReadMatrixFromSheet())
+        return false;
+    comment = textb_2->GetText();
+    name = textb_1->GetText();
+    EndDialog(1);
+    return false;
+}
+
+WBool FormVal::CancelClick(WObject*, WEventData*)
+{
+    EndDialog(0);
+    return false;
+}
+
+WBool FormVal::MenuGeneralClick(WObject*, WEventData*)
+{
+    F1Book_1->GeneralFormatCommand();
+    return false;
+}
+
+WBool FormVal::MenuFixed2Click(WObject*, WEventData*)
+{
+    F1Book_1->SetDisplayFormat(WBString("0.00"));
+    return false;
+}
+
+WBool FormVal::MenuScientificClick(WObject*, WEventData*)
+{
+    F1Book_1->ScientificFormatCommand();
+    return false;
+}
+
+WBool FormVal::MenuFixed4Click(WObject*, WEventData*)
+{
+    F1Book_1->SetDisplayFormat(WBString("0.0000"));
+    return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/F1Book.hpp"
+#include "platform/ui/WCommandButton.hpp"
+#include "platform/ui/WDialog.hpp"
+#include "platform/ui/WLabel.hpp"
+#include "platform/ui/WMenu.hpp"
+#include "platform/ui/WMenuItem.hpp"
+#include "platform/ui/WOleContainer.hpp"
+#include "platform/ui/WTextBox.hpp"
+
+// The generated frame of the matrix viewer/editor: the window from "ID_FormVal", its Format
+// menu bar, the spreadsheet from its stored state and the bottom row of controls.
+class __FormVal_Base : public WDialog, public WOleContainer {
+public:
+    __FormVal_Base();
+    ~__FormVal_Base() override;
+
+    WBool Open(WWindow* parent);
+
+    WBool FormCreate(WObject* source, WEventData* event);
+    void BindEvents(WBool connect);
+    WBool FormClose(WObject* source, WEventData* event);
+    WBool FormDestroy(WObject* source, WEventData* event);
+
+    virtual void SetTabOrder();
+
+    WMenu* menu_1;
+    WMenu* formatMenu;
+    WMenuItem* itemGeneral;
+    WMenuItem* itemFixed2;
+    WMenuItem* itemScientific;
+    WMenuItem* itemFixed4;
+    F1Book* F1Book_1;
+    WCommandButton* cb_OK;
+    WCommandButton* cb_Cancel;
+    WTextBox* textb_1;
+    WLabel* label_1;
+    WLabel* label_2;
+    WTextBox* textb_2;
+
+private:
+    void CreateMenu();
+    void ConnectMenuItem(WMenuItem*& item, WInt commandId, WEventHandler handler);
+    void ApplyControlSettings();
+
+    static const WEventTableEntry _formTable[];
+    static const WEventTableEntry _ownTable[];
+    static const WEventTableEntry _cb_OKTable[];
+    static const WEventTableEntry _cb_CancelTable[];
+};

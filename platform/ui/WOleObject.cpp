@@ -1,0 +1,62 @@
+#include "platform/ui/WOleObject.hpp"
+
+#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WForm.hpp"
+#include "platform/ui/WMessageBox.hpp"
+#include "platform/ui/WOleContainer.hpp"
+#include "platform/ui/WOleControl.hpp"
+#include "platform/ui/WOleControlRegistry.hpp"
+
+#include <wx/window.h>
+
+namespace {
+
+std::optional<OleStoredState> ReadStoredState(WModuleHandle module, const WResourceID& resource)
+{
+    std::span<const unsigned char> bytes = module ? module->RcData(resource.Name()) : std::span<const unsigned char>();
+    return OleStoredState::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+}
+
+WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID& resource, WModuleHandle module)
+{
+    auto* form = dynamic_cast<WForm*>(container);
+    wxWindow* client = form ? form->GetClientNative() : nullptr;
+    if (!client || GetNative())
+        return false;
+    std::optional<OleStoredState> state = ReadStoredState(WForm::Resolve(module), resource);
+    if (!state) {
+        WMessageBox::Message(form, "The stored state \"" + WString(resource.Name()) + "\" of a control cannot be read.",
+                             "Zelkora", WMessageBox::IconStop);
+        return false;
+    }
+    WOleControlRegistry::Factory factory = WOleControlRegistry::Find(state->GetProgId());
+    if (!factory) {
+        WMessageBox::Message(form, "The control \"" + WString(state->GetProgId()) + "\" is not installed.",
+                             "Zelkora", WMessageBox::IconStop);
+        return false;
+    }
+    _control = factory(client, form->DialogToPixels(state->GetRect()), *state);
+    _controlWindow = _control->Window();
+    AttachNative(_control->Window());
+    Attached();
+    return true;
+}
+
+WOleControl* WOleObject::Control() const
+{
+    return GetNative() && GetNative() == _controlWindow ? _control : nullptr;
+}
+
+WBool WOleObject::Invoke(WDispid id, WInvokeKind kind, std::initializer_list<WVariant> args, WVariant& result)
+{
+    WOleControl* control = Control();
+    return control && control->Automation().Invoke(id, kind, std::span<const WVariant>(args.begin(), args.size()), result);
+}
+
+void WOleObject::SetTabStop(WBool tabStop)
+{
+    if (WOleControl* control = Control())
+        control->SetTabStop(tabStop);
+}
