@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/AcceleratorTable.hpp"
+#include "platform/core/MenuEntry.hpp"
+#include "platform/ui/WMenuItem.hpp"
+#include "platform/ui/WModuleHandle.hpp"
+#include "platform/ui/WResourceID.hpp"
+
+#include <wx/weakref.h>
+
+#include <memory>
+#include <vector>
+
+class wxCommandEvent;
+class wxFrame;
+class wxMenu;
+class wxMenuBar;
+
+// A form's menu bar built from a menu resource, with its pop-ups as sub-menus and its command
+// items; the accelerator table of the same name gives each item its key, whose label the item
+// shows. It owns its sub-menus and items.
+class WMenu : public WEventGenerator {
+public:
+    WMenu();
+    ~WMenu() override;
+
+    // Builds the menu bar from the menu resource and its accelerator table; false when the
+    // module has no such menu.
+    WBool Create(const WResourceID& id, WModuleHandle module = nullptr);
+
+    // The pop-up at position (from 0); null when there is none.
+    WMenu* GetSubMenu(WInt position) const;
+    // The item with the command id, searched through the sub-menus; null when there is none.
+    WMenuItem* FindItem(WInt commandId) const;
+
+    // Merge groups order the menus of an object activated in place; embedded controls here
+    // are never activated in place, so the group changes nothing.
+    void SetMergeGroup(WInt) {}
+
+    // Puts the menu bar on the frame, whose menu commands and keys then choose the items.
+    void AttachTo(wxFrame* frame);
+
+private:
+    explicit WMenu(wxMenu* native);
+    void Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
+    void OnCommand(wxCommandEvent& event);
+
+    wxMenu* _native = nullptr; // a pop-up's menu, owned by the menu bar
+    wxWeakRef<wxMenuBar> _bar;
+    wxWeakRef<wxFrame> _frame;
+    std::vector<std::unique_ptr<WMenu>> _subMenus;
+    std::vector<std::unique_ptr<WMenuItem>> _items;
+};
