@@ -1,6 +1,9 @@
 #include "app/__FormVal_Base.hpp"
 
+#include "app/ApplicationClass.hpp"
+#include "app/FormMain.hpp"
 #include "app/FormVal.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WFont.hpp"
 
 const WEventTableEntry __FormVal_Base::_formTable[] = {
@@ -148,7 +151,8 @@ void __FormVal_Base::BindEvents(WBool connect)
 
 WBool __FormVal_Base::FormClose(WObject*, WEventData*)
 {
-    Destroy();
+    if (Destroy() && static_cast<WWindow*>(this) == static_cast<WWindow*>(mainForm))
+        WApplication::GetApplication()->Quit(0);
     return true;
 }
 

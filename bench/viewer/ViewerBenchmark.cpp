@@ -1,14 +1,14 @@
 // Opening the matrix viewer/editor on an n x n matrix and pressing OK, against the element
 // traffic that any such opening needs (every element read out of the matrix into a store and
 // written back into the resized matrix), in one run. Needs a display: run it under xvfb-run.
+#include "GuiTest.hpp"
+
 #include "app/FormVal.hpp"
 #include "bench/RatioReporter.hpp"
 #include "platform/ui/WModalHook.hpp"
 #include "platform/ui/WToolkit.hpp"
 
 #include <benchmark/benchmark.h>
-#include <gtk/gtk.h>
-#include <wx/window.h>
 
 #include <cstdio>
 #include <vector>
@@ -31,9 +31,7 @@ void ViewerEditOk(benchmark::State& state)
     WString name = "A";
     WString comment = "Test Matrix";
     FormVal form;
-    WModalHook::Install([](wxWindow* window) {
-        gtk_button_clicked(GTK_BUTTON(wxWindow::FindWindowById(103, window)->GetHandle()));
-    });
+    WModalHook::Install([](wxWindow* window) { GuiTest::Click(GuiTest::Control(window, 103)); });
     for (auto _ : state) {
         bool ok = form.Edit(nullptr, name, matrix, comment);
         benchmark::DoNotOptimize(ok);

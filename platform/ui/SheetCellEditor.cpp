@@ -3,6 +3,7 @@
 #include "platform/core/SheetCellText.hpp"
 #include "platform/ui/SheetTable.hpp"
 
+#include <wx/textctrl.h>
 #include <wx/utils.h>
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "platform/ui/SheetCellEditor.hpp"
 
+#include <wx/textctrl.h>
+
 #include <algorithm>
 #include <string>
 
@@ -35,15 +37,20 @@ bool SheetGrid::AcceptsFocusFromKeyboard() const
     return tabStop && wxGrid::AcceptsFocusFromKeyboard();
 }
 
-// F2 edits the current cell, keeping its text, as in spreadsheets.
+// F2 edits the current cell with the caret after its text, as in spreadsheets; a typed
+// character starts an edit that replaces the text.
 void SheetGrid::OnKeyDown(wxKeyEvent& event)
 {
-    if (event.GetKeyCode() == WXK_F2 && event.GetModifiers() == wxMOD_NONE && !IsCellEditControlEnabled() &&
-        CanEnableCellControl()) {
-        EnableCellEditControl();
+    if (event.GetKeyCode() != WXK_F2 || event.GetModifiers() != wxMOD_NONE || IsCellEditControlEnabled() ||
+        !CanEnableCellControl()) {
+        event.Skip();
         return;
     }
-    event.Skip();
+    EnableCellEditControl();
+    wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+    if (auto* text = dynamic_cast<wxTextCtrl*>(editor->GetControl()))
+        text->SetInsertionPointEnd();
+    editor->DecRef();
 }
 
 std::vector<SheetBlock> SheetGrid::SelectedBlocks() const

@@ -6,6 +6,7 @@
 
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/weakref.h>
 
 namespace {
 
@@ -21,30 +22,52 @@ std::string ItemText(const MenuEntry& entry, const AcceleratorTable* keys)
 
 }
 
-WMenu::WMenu() = default;
+// The menu's toolkit side: a menu bar's bar and the frame that shows it (both tracked, as the
+// frame deletes a bar it still shows), or a pop-up's menu, which its menu bar owns.
+struct WMenu::Native {
+    wxMenu* popup = nullptr;
+    wxWeakRef<wxMenuBar> bar;
+    wxWeakRef<wxFrame> frame;
+    WMenu* menu = nullptr;
 
-WMenu::WMenu(wxMenu* native) : _native(native)
+    void OnCommand(wxCommandEvent& event)
+    {
+        WMenuItem* item = menu->FindItem(event.GetId());
+        if (!item) {
+            event.Skip();
+            return;
+        }
+        item->ProcessEvent(ClickEvent);
+    }
+};
+
+WMenu::WMenu() : _native(std::make_unique<Native>())
 {
+    _native->menu = this;
+}
+
+WMenu::WMenu(wxMenu* popup) : WMenu()
+{
+    _native->popup = popup;
 }
 
 WMenu::~WMenu()
 {
-    if (_frame) {
-        _frame->Unbind(wxEVT_MENU, &WMenu::OnCommand, this);
-        if (_frame->GetMenuBar() == _bar)
-            _frame->SetMenuBar(nullptr);
+    if (wxFrame* frame = _native->frame) {
+        frame->Unbind(wxEVT_MENU, &Native::OnCommand, _native.get());
+        if (frame->GetMenuBar() == _native->bar)
+            frame->SetMenuBar(nullptr);
     }
-    if (_bar)
-        delete _bar.get();
+    delete _native->bar.get();
 }
 
 WBool WMenu::Create(const WResourceID& id, WModuleHandle module)
 {
     const WModuleHandle resources = WForm::Resolve(module);
     const MenuTemplate* menu = resources ? resources->FindMenu(id.Name()) : nullptr;
-    if (!menu || _bar)
+    if (!menu || _native->bar || _native->popup)
         return false;
-    _bar = new wxMenuBar;
+    _native->bar = new wxMenuBar;
     Build(menu->entries, resources->FindAccelerators(id.Name()));
     return true;
 }
@@ -54,16 +77,16 @@ void WMenu::Build(const std::vector<MenuEntry>& entries, const AcceleratorTable*
     for (const MenuEntry& entry : entries) {
         if (entry.kind == MenuEntry::Kind::Popup) {
             auto* popup = new wxMenu;
-            if (_native)
-                _native->AppendSubMenu(popup, wxString::FromUTF8(entry.text));
+            if (_native->popup)
+                _native->popup->AppendSubMenu(popup, wxString::FromUTF8(entry.text));
             else
-                _bar->Append(popup, wxString::FromUTF8(entry.text));
+                _native->bar->Append(popup, wxString::FromUTF8(entry.text));
             _subMenus.push_back(std::unique_ptr<WMenu>(new WMenu(popup)));
             _subMenus.back()->Build(entry.entries, keys);
-        } else if (entry.kind == MenuEntry::Kind::Separator && _native) {
-            _native->AppendSeparator();
-        } else if (_native) {
-            _native->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)));
+        } else if (entry.kind == MenuEntry::Kind::Separator && _native->popup) {
+            _native->popup->AppendSeparator();
+        } else if (_native->popup) {
+            _native->popup->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)));
             _items.push_back(std::make_unique<WMenuItem>(entry.commandId));
         }
     }
@@ -89,19 +112,9 @@ WMenuItem* WMenu::FindItem(WInt commandId) const
 
 void WMenu::AttachTo(wxFrame* frame)
 {
-    if (!frame || !_bar || _frame)
+    if (!frame || !_native->bar || _native->frame)
         return;
-    _frame = frame;
-    frame->SetMenuBar(_bar);
-    frame->Bind(wxEVT_MENU, &WMenu::OnCommand, this);
-}
-
-void WMenu::OnCommand(wxCommandEvent& event)
-{
-    WMenuItem* item = FindItem(event.GetId());
-    if (!item) {
-        event.Skip();
-        return;
-    }
-    item->ProcessEvent(ClickEvent);
+    _native->frame = frame;
+    frame->SetMenuBar(_native->bar);
+    frame->Bind(wxEVT_MENU, &Native::OnCommand, _native.get());
 }

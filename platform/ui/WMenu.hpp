@@ -6,15 +6,11 @@
 #include "platform/ui/WModuleHandle.hpp"
 #include "platform/ui/WResourceID.hpp"
 
-#include <wx/weakref.h>
-
 #include <memory>
 #include <vector>
 
-class wxCommandEvent;
 class wxFrame;
 class wxMenu;
-class wxMenuBar;
 
 // A form's menu bar built from a menu resource, with its pop-ups as sub-menus and its command
 // items; the accelerator table of the same name gives each item its key, whose label the item
@@ -41,13 +37,12 @@ public:
     void AttachTo(wxFrame* frame);
 
 private:
-    explicit WMenu(wxMenu* native);
-    void Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
-    void OnCommand(wxCommandEvent& event);
+    struct Native;
 
-    wxMenu* _native = nullptr; // a pop-up's menu, owned by the menu bar
-    wxWeakRef<wxMenuBar> _bar;
-    wxWeakRef<wxFrame> _frame;
+    explicit WMenu(wxMenu* popup);
+    void Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
+
+    std::unique_ptr<Native> _native;
     std::vector<std::unique_ptr<WMenu>> _subMenus;
     std::vector<std::unique_ptr<WMenuItem>> _items;
 };

@@ -37,7 +37,8 @@ WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID
                              "Zelkora", WMessageBox::IconStop);
         return false;
     }
-    _control = factory(client, form->DialogToPixels(state->GetRect()), *state);
+    const PixelRect area = form->DialogToPixels(state->GetRect());
+    _control = factory(client, wxRect(area.x, area.y, area.width, area.height), *state);
     _controlWindow = _control->Window();
     AttachNative(_control->Window());
     Attached();

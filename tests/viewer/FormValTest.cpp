@@ -3,7 +3,9 @@
 #include "ModalScript.hpp"
 
 #include "app/FormVal.hpp"
+#include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/SheetGrid.hpp"
+#include "platform/ui/WApplication.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -100,6 +102,15 @@ wxTextCtrl* Box(wxWindow* window, int id)
 
 class FormValTest : public testing::Test {
 protected:
+    // The forms are made from the program's own resources.
+    static void SetUpTestSuite()
+    {
+        static WApplication* own = WApplication::GetApplication() ? nullptr : new WApplication;
+        (void)own;
+        if (!WApplication::GetApplication()->GetModule())
+            WApplication::GetApplication()->SetModule(&EmbeddedResources::Program());
+    }
+
     // Runs the viewer/editor on the values, with the step acting on its window.
     bool Edit(ModalScript::Step step)
     {

@@ -38,5 +38,5 @@ void KeyInput::Press(wxWindow* topLevel, unsigned keyval, unsigned modifiers)
 void KeyInput::Type(wxWindow* topLevel, const std::string& text)
 {
     for (char c : text)
-        Press(topLevel, gdk_unicode_to_keyval(static_cast<unsigned char>(c)));
+        Press(topLevel, c == '\r' ? GDK_KEY_Return : gdk_unicode_to_keyval(static_cast<unsigned char>(c)));
 }

@@ -10,6 +10,6 @@ class KeyInput {
 public:
     // keyval is a GDK key symbol (GDK_KEY_Return); modifiers a GdkModifierType mask.
     static void Press(wxWindow* topLevel, unsigned keyval, unsigned modifiers = 0);
-    // Presses the key of each character of text.
+    // Presses the key of each character of text; "\r" is the Return key.
     static void Type(wxWindow* topLevel, const std::string& text);
 };
