@@ -2,6 +2,7 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
+#include "app/FormVal.hpp"
 #include "app/FormMain.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
@@ -46,6 +47,7 @@ void __FormMain_Base::ForEachObject(Visit visit)
     visit(creatorForm, Layout{0, "creatorForm", nullptr, 0, 0, 0, 0});
     visit(textb_B, Layout{105, "textb_B", "12.MS Serif.Bold", 50, 0, 50, 0});
     visit(pictbttn_quit, Layout{106, "pictbttn_quit", nullptr, 100, 0, 0, 0});
+    visit(viewerForm, Layout{0, "viewerForm", nullptr, 0, 0, 0, 0});
     visit(lv_1, Layout{108, "lv_1", nullptr, 0, 0, 100, 100});
     visit(pictbttn_new, Layout{109, "pictbttn_new", nullptr, 0, 0, 0, 0});
     visit(helpWizard, Layout{0, "helpWizard", nullptr, 0, 0, 0, 0});

@@ -13,6 +13,7 @@
 #include "platform/ui/WTextBox.hpp"
 
 class FormInfo;
+class FormVal;
 
 // The main window's generated frame: the window from "ID_FormMain", its controls in template
 // order, their layout and the connection of their handler tables.
@@ -34,6 +35,7 @@ protected:
     FormInfo* creatorForm;
     WTextBox* textb_B;
     WPictureButton* pictbttn_quit;
+    FormVal* viewerForm;
     WListView* lv_1;
     WPictureButton* pictbttn_new;
     HelpWizard* helpWizard;

@@ -3,8 +3,10 @@
 // written back into the resized matrix), in one run. Needs a display: run it under xvfb-run.
 #include "GuiTest.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
 #include "bench/RatioReporter.hpp"
+#include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WModalHook.hpp"
 #include "platform/ui/WToolkit.hpp"
 
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "no display: run under xvfb-run\n");
         return 1;
     }
+    application.SetModule(&EmbeddedResources::Program());
     for (int n : sizes) {
         benchmark::RegisterBenchmark("EditOk/Viewer", ViewerEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk)->Arg(n)->Unit(benchmark::kMillisecond);

@@ -18,6 +18,30 @@ SheetGrid::SheetGrid(wxWindow* parent, const wxRect& rect, SheetNumberFormat def
     DisableDragGridSize();
     FitRowLabels();
     Bind(wxEVT_KEY_DOWN, &SheetGrid::OnKeyDown, this);
+    Bind(wxEVT_CHAR_HOOK, &SheetGrid::OnCharHook, this);
+}
+
+// Enter and Esc would press the form's default and cancel buttons. While a cell is edited
+// both belong to the edit: Enter keeps it and moves down a row, Esc drops it. Outside an edit
+// Enter moves down a row, as in spreadsheets, and Esc still cancels the form.
+void SheetGrid::OnCharHook(wxKeyEvent& event)
+{
+    const int key = event.GetKeyCode();
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    const bool editing = IsCellEditControlShown();
+    if (!enter && !(editing && key == WXK_ESCAPE)) {
+        event.Skip();
+        return;
+    }
+    if (editing && !enter) {
+        wxGridCellEditor* editor = GetCellEditor(GetGridCursorRow(), GetGridCursorCol());
+        editor->Reset();
+        editor->DecRef();
+    }
+    if (editing)
+        DisableCellEditControl();
+    if (enter)
+        MoveCursorDown(false);
 }
 
 WOleControl* SheetGrid::Create(wxWindow* parent, const wxRect& rect, const OleStoredState& state)

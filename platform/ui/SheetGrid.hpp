@@ -33,6 +33,7 @@ public:
 private:
     void FitRowLabels();
     void OnKeyDown(wxKeyEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void RefreshPendingBlock();
     void NotifyCountChange(int shown, int now, wxGridTableRequest appended, wxGridTableRequest deleted);
 

@@ -7,4 +7,7 @@ class WCommandButton : public WButton {
 public:
     WBool SetDefault(WBool isDefault);
     WBool SetCancel(WBool isCancel);
+    // The pushed look that a Windows program can give a button; GTK draws a button pushed only
+    // while the user presses it, so the button keeps its own look.
+    void SetState(WBool) {}
 };

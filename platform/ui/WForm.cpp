@@ -6,6 +6,7 @@
 #include "platform/ui/WButton.hpp"
 #include "platform/ui/WControl.hpp"
 #include "platform/ui/WImages.hpp"
+#include "platform/ui/WMenu.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WNativeBinding.hpp"
 #include "platform/ui/WStatusBar.hpp"
@@ -137,6 +138,7 @@ wxWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WModuleHa
     const WFont font(dialog.fontFace, dialog.fontPoints, dialog.fontWeight >= 600, dialog.fontItalic);
     _client->SetFont(font.ToNative());
     const WTemplateControls controls(_client, font, resources);
+    _units = controls.Units();
     const wxRect area = controls.ToPixels(dialog.rect);
     if (native == _client)
         _client->SetSize(area);
@@ -258,6 +260,12 @@ void WForm::SetMenuBar(wxMenuBar* menuBar)
     ReplaceMenuBar(menuBar);
 }
 
+void WForm::SetMenu(WMenu* menu)
+{
+    if (menu)
+        menu->AttachTo(*this);
+}
+
 void WForm::DetachMenu()
 {
     ReplaceMenuBar(nullptr);
@@ -280,6 +288,27 @@ void WForm::SetDefaultButton(WWindow* button)
 void WForm::SetCancelButton(WWindow* button)
 {
     _cancelButton = button ? button->NativeLink() : nullptr;
+}
+
+void WForm::AddNamedObject(const WString& name, WObject* object)
+{
+    _namedObjects.Add(name, object);
+}
+
+WBool WForm::RemoveNamedObject(const WString& name, WBool searchParents)
+{
+    for (WForm* form = this; form; form = searchParents ? dynamic_cast<WForm*>(form->_parent) : nullptr)
+        if (form->_namedObjects.Remove(name))
+            return true;
+    return false;
+}
+
+WObject* WForm::FindNamedObject(const WString& name, WBool searchParents) const
+{
+    for (const WForm* form = this; form; form = searchParents ? dynamic_cast<const WForm*>(form->_parent) : nullptr)
+        if (WObject* object = form->_namedObjects.Find(name))
+            return object;
+    return nullptr;
 }
 
 WForm* WForm::FormOf(const wxWindow* native)

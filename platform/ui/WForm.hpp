@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/DialogBaseUnits.hpp"
+#include "platform/core/WNamedObjects.hpp"
 #include "platform/ui/WModuleHandle.hpp"
 #include "platform/ui/WResourceID.hpp"
 #include "platform/ui/WWindow.hpp"
@@ -11,6 +13,7 @@ class wxPanel;
 class wxFrame;
 class wxKeyEvent;
 class wxMenuBar;
+class WMenu;
 class WStatusBar;
 class WDataTransfer;
 struct DialogTemplate;
@@ -41,8 +44,19 @@ public:
     WStatusBar* GetStatusBar() const { return _statusBar; }
     // Puts a menu bar above the client area, which keeps its size; the caller keeps owning it.
     void SetMenuBar(wxMenuBar* menuBar);
+    // Puts the menu's bar on the form, whose commands and keys then choose the menu's items.
+    void SetMenu(WMenu* menu);
     // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
     void DetachMenu();
+
+    // Objects registered under a name. With searchParents, a name this form does not have is
+    // looked for in its parent forms, nearest first.
+    void AddNamedObject(const WString& name, WObject* object);
+    WBool RemoveNamedObject(const WString& name, WBool searchParents = false);
+    WObject* FindNamedObject(const WString& name, WBool searchParents = false) const;
+
+    // A rectangle in the dialog units of the form's template, in pixels of its client area.
+    PixelRect DialogToPixels(const DialogRect& rect) const { return _units.ToPixels(rect); }
 
     // The buttons that Enter and Esc press in the form; one deleted meanwhile or disabled presses
     // nothing.
@@ -94,4 +108,6 @@ private:
     wxPanel* _client = nullptr;
     int _clientWidth = 0;
     int _clientHeight = 0;
+    DialogBaseUnits _units;
+    WNamedObjects _namedObjects;
 };

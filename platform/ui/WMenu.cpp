@@ -110,11 +110,12 @@ WMenuItem* WMenu::FindItem(WInt commandId) const
     return nullptr;
 }
 
-void WMenu::AttachTo(wxFrame* frame)
+void WMenu::AttachTo(WForm& form)
 {
+    wxFrame* frame = form.GetFrameNative();
     if (!frame || !_native->bar || _native->frame)
         return;
     _native->frame = frame;
-    frame->SetMenuBar(_native->bar);
+    form.SetMenuBar(_native->bar);
     frame->Bind(wxEVT_MENU, &Native::OnCommand, _native.get());
 }

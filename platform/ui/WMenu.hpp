@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-class wxFrame;
 class wxMenu;
+class WForm;
 
 // A form's menu bar built from a menu resource, with its pop-ups as sub-menus and its command
 // items; the accelerator table of the same name gives each item its key, whose label the item
@@ -33,8 +33,8 @@ public:
     // are never activated in place, so the group changes nothing.
     void SetMergeGroup(WInt) {}
 
-    // Puts the menu bar on the frame, whose menu commands and keys then choose the items.
-    void AttachTo(wxFrame* frame);
+    // Puts the menu bar on the form, whose menu commands and keys then choose the items.
+    void AttachTo(WForm& form);
 
 private:
     struct Native;

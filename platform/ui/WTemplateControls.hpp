@@ -18,6 +18,7 @@ public:
     WTemplateControls(wxWindow* client, const WFont& font, WModuleHandle module);
 
     wxRect ToPixels(const DialogRect& rect) const;
+    const DialogBaseUnits& Units() const { return _units; }
     wxWindow* Create(const DialogControl& control) const;
 
 private:

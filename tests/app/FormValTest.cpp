@@ -1,11 +1,11 @@
 #include "GuiTest.hpp"
-#include "KeyInput.hpp"
 #include "ModalScript.hpp"
+#include "UserInput.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/SheetGrid.hpp"
-#include "platform/ui/WApplication.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -69,6 +69,13 @@ Korvane Numbered(std::uint32_t rows, std::uint32_t cols)
     return m;
 }
 
+// Types the text into the focused widget and presses Return.
+void TypeAndEnter(wxWindow* window, const char* text)
+{
+    UserInput::Type(window, text);
+    UserInput::Key(window, GDK_KEY_Return);
+}
+
 wxString CellText(wxWindow* window, int row, int col)
 {
     return SheetIn(window)->GetCellValue(row, col);
@@ -102,14 +109,7 @@ wxTextCtrl* Box(wxWindow* window, int id)
 
 class FormValTest : public testing::Test {
 protected:
-    // The forms are made from the program's own resources.
-    static void SetUpTestSuite()
-    {
-        static WApplication* own = WApplication::GetApplication() ? nullptr : new WApplication;
-        (void)own;
-        if (!WApplication::GetApplication()->GetModule())
-            WApplication::GetApplication()->SetModule(&EmbeddedResources::Program());
-    }
+    FormValTest() { application.SetModule(&EmbeddedResources::Program()); }
 
     // Runs the viewer/editor on the values, with the step acting on its window.
     bool Edit(ModalScript::Step step)
@@ -161,10 +161,10 @@ TEST_P(FormValEnding, HandsBackWhatCameInAfterEdits)
     const std::vector<std::uint64_t> before = BitsOf(matrix);
     EXPECT_FALSE(Edit([](wxWindow* window) {
         FocusCell(window, 1, 1);
-        KeyInput::Type(window, "42\r");
+        TypeAndEnter(window, "42");
         ASSERT_EQ(CellText(window, 1, 1), "42");
         Box(window, 105)->SetFocus();
-        KeyInput::Type(window, "x");
+        UserInput::Type(window, "x");
         GetParam().end(window);
     }));
     EXPECT_EQ(BitsOf(matrix), before);
@@ -175,7 +175,7 @@ TEST_P(FormValEnding, HandsBackWhatCameInAfterEdits)
 INSTANTIATE_TEST_SUITE_P(
     Endings, FormValEnding,
     testing::Values(Ending{"Cancel", ModalScript::ClickId(104)},
-                    Ending{"Esc", [](wxWindow* window) { KeyInput::Press(window, GDK_KEY_Escape); }},
+                    Ending{"Esc", [](wxWindow* window) { UserInput::Key(window, GDK_KEY_Escape); }},
                     Ending{"CloseBox", ModalScript::PressCloseBox()}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
@@ -186,7 +186,7 @@ TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
         ASSERT_TRUE(Edit([&](wxWindow* window) {
             EXPECT_EQ(SheetIn(window)->GetNumberRows(), int(rows));
             EXPECT_EQ(SheetIn(window)->GetNumberCols(), int(cols));
-            KeyInput::Press(window, GDK_KEY_2, GDK_CONTROL_MASK);
+            UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
             GuiTest::Click(GuiTest::Control(window, 103));
         }));
         EXPECT_EQ(matrix.Rows(), rows);
@@ -218,18 +218,18 @@ TEST_F(FormValTest, FormatsFromTheMenuAndItsKeysChangeTheDisplayOfTheSelectionOn
 
         Activate(FormatItem(window, 1002));
         EXPECT_EQ(CellText(window, 2, 3), "3.14");
-        KeyInput::Press(window, GDK_KEY_4, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_4, GDK_CONTROL_MASK);
         EXPECT_EQ(CellText(window, 2, 3), "3.1416");
-        KeyInput::Press(window, GDK_KEY_3, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_3, GDK_CONTROL_MASK);
         EXPECT_EQ(CellText(window, 2, 3), "3.14E+00");
         EXPECT_EQ(CellText(window, 2, 2), "1.80E+308");
         Activate(FormatItem(window, 1004));
         EXPECT_EQ(CellText(window, 2, 3), "3.1416");
         Activate(FormatItem(window, 1003));
         EXPECT_EQ(CellText(window, 2, 3), "3.14E+00");
-        KeyInput::Press(window, GDK_KEY_1, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_1, GDK_CONTROL_MASK);
         EXPECT_EQ(CellText(window, 2, 3), "3.141592654");
-        KeyInput::Press(window, GDK_KEY_2, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
         EXPECT_EQ(CellText(window, 2, 3), "3.14");
         EXPECT_EQ(CellText(window, 1, 3), "0.1") << "outside the selection";
         GuiTest::Click(GuiTest::Control(window, 103));
@@ -257,12 +257,12 @@ TEST_F(FormValTest, TypedAndF2EditedCellsComeBackInTheMatrix)
     matrix = Numbered(3, 3);
     ASSERT_TRUE(Edit([](wxWindow* window) {
         FocusCell(window, 1, 2);
-        KeyInput::Type(window, "2.5\r");
+        TypeAndEnter(window, "2.5");
         FocusCell(window, 0, 0);
-        KeyInput::Press(window, GDK_KEY_F2);
-        KeyInput::Type(window, "5\r");
+        UserInput::Key(window, GDK_KEY_F2);
+        TypeAndEnter(window, "5");
         FocusCell(window, 2, 0);
-        KeyInput::Type(window, "-1e-3\r");
+        TypeAndEnter(window, "-1e-3");
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
     Korvane expected = Numbered(3, 3);
@@ -276,12 +276,27 @@ TEST_F(FormValTest, TextThatIsNotANumberLeavesTheCellAsItWas)
 {
     const std::vector<std::uint64_t> before = BitsOf(matrix);
     ASSERT_TRUE(Edit([](wxWindow* window) {
-        for (const char* text : {"abc\r", "1,5\r", " \r", "=1+1\r"}) {
+        for (const char* text : {"abc", "1,5", " ", "=1+1"}) {
             FocusCell(window, 1, 3);
-            KeyInput::Type(window, text);
+            TypeAndEnter(window, text);
             EXPECT_FALSE(SheetIn(window)->IsCellEditControlShown());
             EXPECT_EQ(CellText(window, 1, 3), "0.1") << text;
         }
+        GuiTest::Click(GuiTest::Control(window, 103));
+    }));
+    EXPECT_EQ(BitsOf(matrix), before);
+}
+
+TEST_F(FormValTest, EscWhileEditingACellDropsTheEditOnly)
+{
+    const std::vector<std::uint64_t> before = BitsOf(matrix);
+    ASSERT_TRUE(Edit([](wxWindow* window) {
+        FocusCell(window, 1, 3);
+        UserInput::Type(window, "9");
+        ASSERT_TRUE(SheetIn(window)->IsCellEditControlShown());
+        UserInput::Key(window, GDK_KEY_Escape);
+        EXPECT_FALSE(SheetIn(window)->IsCellEditControlShown());
+        EXPECT_EQ(CellText(window, 1, 3), "0.1");
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
     EXPECT_EQ(BitsOf(matrix), before);
@@ -292,11 +307,11 @@ TEST_F(FormValTest, EnterInTheNameBoxActsAsOk)
     matrix = Numbered(2, 2);
     ASSERT_TRUE(Edit([](wxWindow* window) {
         FocusCell(window, 0, 0);
-        KeyInput::Type(window, "7\r");
+        TypeAndEnter(window, "7");
         Box(window, 108)->ChangeValue("edited");
         Box(window, 105)->SetFocus();
         Box(window, 105)->SetInsertionPointEnd();
-        KeyInput::Type(window, "N\r");
+        TypeAndEnter(window, "N");
     }));
     EXPECT_EQ(name, "MN");
     EXPECT_EQ(comment, "edited");
@@ -309,7 +324,7 @@ TEST_F(FormValTest, EveryOpeningStartsFromTheStoredState)
     matrix.At(1, 1) = 3.14159265;
     ASSERT_TRUE(Edit([](wxWindow* window) {
         SheetIn(window)->SelectAll();
-        KeyInput::Press(window, GDK_KEY_2, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
         EXPECT_EQ(CellText(window, 0, 0), "3.14");
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
