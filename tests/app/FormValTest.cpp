@@ -216,21 +216,24 @@ TEST_F(FormValTest, FormatsFromTheMenuAndItsKeysChangeTheDisplayOfTheSelectionOn
         sheet->SelectBlock(2, 2, 2, 3);
         ASSERT_EQ(CellText(window, 2, 3), "3.141592654");
 
-        Activate(FormatItem(window, 1002));
-        EXPECT_EQ(CellText(window, 2, 3), "3.14");
-        UserInput::Key(window, GDK_KEY_4, GDK_CONTROL_MASK);
-        EXPECT_EQ(CellText(window, 2, 3), "3.1416");
-        UserInput::Key(window, GDK_KEY_3, GDK_CONTROL_MASK);
-        EXPECT_EQ(CellText(window, 2, 3), "3.14E+00");
-        EXPECT_EQ(CellText(window, 2, 2), "1.80E+308");
-        Activate(FormatItem(window, 1004));
-        EXPECT_EQ(CellText(window, 2, 3), "3.1416");
-        Activate(FormatItem(window, 1003));
-        EXPECT_EQ(CellText(window, 2, 3), "3.14E+00");
-        UserInput::Key(window, GDK_KEY_1, GDK_CONTROL_MASK);
-        EXPECT_EQ(CellText(window, 2, 3), "3.141592654");
-        UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
-        EXPECT_EQ(CellText(window, 2, 3), "3.14");
+        struct Choice {
+            int commandId;
+            bool byKey;
+            const char* shown;
+        };
+        const Choice choices[] = {{1002, false, "3.14"},        {1004, true, "3.1416"},
+                                  {1003, true, "3.14E+00"},     {1004, false, "3.1416"},
+                                  {1003, false, "3.14E+00"},    {1001, true, "3.141592654"},
+                                  {1002, true, "3.14"},         {1001, false, "3.141592654"},
+                                  {1002, false, "3.14"}};
+        for (const Choice& choice : choices) {
+            if (choice.byKey)
+                UserInput::Key(window, GDK_KEY_1 + (choice.commandId - 1001), GDK_CONTROL_MASK);
+            else
+                Activate(FormatItem(window, choice.commandId));
+            EXPECT_EQ(CellText(window, 2, 3), choice.shown) << choice.commandId << (choice.byKey ? " by key" : "");
+        }
+        EXPECT_TRUE(CellText(window, 2, 2).StartsWith("1797693") && CellText(window, 2, 2).EndsWith(".00")) << "the whole selection";
         EXPECT_EQ(CellText(window, 1, 3), "0.1") << "outside the selection";
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
