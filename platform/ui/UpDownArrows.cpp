@@ -17,12 +17,10 @@ UpDownArrows::UpDownArrows(wxWindow* parent, wxWindowID id, const wxPoint& posit
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &UpDownArrows::OnPaint, this);
-    Bind(wxEVT_LEFT_DOWN, &UpDownArrows::OnMouse, this);
-    Bind(wxEVT_LEFT_DCLICK, &UpDownArrows::OnMouse, this);
-    Bind(wxEVT_LEFT_UP, &UpDownArrows::OnMouse, this);
-    Bind(wxEVT_MOTION, &UpDownArrows::OnMouse, this);
-    Bind(wxEVT_ENTER_WINDOW, &UpDownArrows::OnMouse, this);
-    Bind(wxEVT_LEAVE_WINDOW, &UpDownArrows::OnMouse, this);
+    for (const wxEventTypeTag<wxMouseEvent>& mouse :
+         {wxEVT_LEFT_DOWN, wxEVT_LEFT_DCLICK, wxEVT_LEFT_UP, wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_RIGHT_DOWN,
+          wxEVT_RIGHT_UP, wxEVT_MOTION, wxEVT_MOUSEWHEEL, wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW})
+        Bind(mouse, &UpDownArrows::OnMouse, this);
     Bind(wxEVT_MOUSE_CAPTURE_LOST, &UpDownArrows::OnCaptureLost, this);
     Bind(wxEVT_KEY_DOWN, &UpDownArrows::OnKeyDown, this);
     Bind(wxEVT_SET_FOCUS, &UpDownArrows::OnFocus, this);
