@@ -13,6 +13,7 @@
 #include <wx/menu.h>
 #include <wx/statusbr.h>
 
+#include <functional>
 #include <thread>
 
 namespace {
@@ -44,14 +45,26 @@ TEST(FormServices, CenterPutsAModalFormOverItsParent)
 
 TEST(FormServices, CenterKeepsTheFormInsideTheWorkArea)
 {
-    ModelessForm owner;
-    ASSERT_TRUE(owner.Open("ID_Controls"));
-    owner.GetNative()->Move(-300, -300);
-    ModelessForm form;
-    ASSERT_TRUE(form.Open("ID_Resizing", &owner));
-    form.Center();
     const wxRect area = wxDisplay(0u).GetClientArea();
-    EXPECT_EQ(form.GetNative()->GetPosition(), wxPoint(std::max(area.x, 0), std::max(area.y, 0)));
+    // Where the parent lies, and where the form then goes given its own size.
+    const struct {
+        wxPoint parentAt;
+        std::function<wxPoint(const wxSize&)> placed;
+    } cases[] = {
+        {{-300, -300}, [&](const wxSize&) { return wxPoint(std::max(area.x, 0), std::max(area.y, 0)); }},
+        {{area.GetRight() + 300, area.GetBottom() + 300},
+         [&](const wxSize& size) { return wxPoint(area.GetRight() + 1 - size.x, area.GetBottom() + 1 - size.y); }},
+    };
+    for (const auto& c : cases) {
+        ModelessForm owner;
+        ASSERT_TRUE(owner.Open("ID_Controls"));
+        owner.GetNative()->Move(c.parentAt);
+        ModelessForm form;
+        ASSERT_TRUE(form.Open("ID_Resizing", &owner));
+        form.Center();
+        EXPECT_EQ(form.GetNative()->GetPosition(), c.placed(form.GetNative()->GetSize()))
+            << "parent at " << c.parentAt.x << ", " << c.parentAt.y;
+    }
 }
 
 TEST(FormServices, SetTabOrderPlacesTheWindowsOneAfterTheOther)
