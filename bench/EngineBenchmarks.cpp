@@ -140,10 +140,12 @@ int main(int argc, char** argv)
     for (const Operation& operation : operations) {
         names.push_back(operation.name);
         for (int n : sizes) {
-            benchmark::RegisterBenchmark((operation.name + "/Engine").c_str(), operation.engine)
-                ->Arg(n)->Unit(benchmark::kMillisecond);
-            benchmark::RegisterBenchmark((operation.name + "/OpenBLAS").c_str(), operation.reference)
-                ->Arg(n)->Unit(benchmark::kMillisecond);
+            for (auto [side, function] : {std::pair{"/Engine", operation.engine},
+                                          std::pair{"/OpenBLAS", operation.reference}}) {
+                benchmark::RegisterBenchmark((operation.name + side).c_str(), function)
+                    ->Arg(n)
+                    ->Unit(benchmark::kMillisecond);
+            }
         }
     }
     benchmark::Initialize(&argc, argv);

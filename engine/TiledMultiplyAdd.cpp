@@ -75,7 +75,8 @@ __attribute__((target("avx2"))) void Avx2Tile(std::size_t kc, const double* a,
     for (std::size_t j = 0; j < tileCols; ++j) {
         sum[0][j] = sum[1][j] = _mm256_setzero_pd();
         if (load && j < cols) {
-            sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc) : _mm256_maskload_pd(c + j * ldc, mask0);
+            sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc)
+                                : _mm256_maskload_pd(c + j * ldc, mask0);
             sum[1][j] = allRows ? _mm256_loadu_pd(c + j * ldc + 4)
                                 : _mm256_maskload_pd(c + j * ldc + 4, mask1);
         }
@@ -123,43 +124,71 @@ TileKernels ChooseKernels()
     return {PortableTile<false>, PortableTile<true>};
 }
 
-// Packs rows [i0, i0 + mc) and terms [p0, p0 + kc) of a into tile-high strips, padding
-// missing rows with zeros. Returns, per strip, whether any real factor is +-0.0.
+// Packs kc groups of `width` values into consecutive groups: group p holds the first
+// `count` values from source + p * along, spaced `across` apart, then zeros.
+template <std::size_t width>
+void PackStrip(const double* source, std::size_t along, std::size_t across, std::size_t count,
+               std::size_t kc, double* out)
+{
+    if (count == width && across == 1) {
+        for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
+            for (std::size_t i = 0; i < width; ++i) {
+                out[i] = source[i];
+            }
+        }
+    } else if (count == width) {
+        for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
+            for (std::size_t i = 0; i < width; ++i) {
+                out[i] = source[i * across];
+            }
+        }
+    } else {
+        for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
+            for (std::size_t i = 0; i < width; ++i) {
+                out[i] = i < count ? source[i * across] : 0.0;
+            }
+        }
+    }
+}
+
+// Whether any of the first `count` values of the kc packed groups is +-0.0.
+bool StripHasZero(const double* packed, std::size_t count, std::size_t kc)
+{
+    unsigned zeros = 0;
+    for (std::size_t p = 0; p < kc; ++p, packed += tileRows) {
+        for (std::size_t i = 0; i < count; ++i) {
+            zeros |= packed[i] == 0.0;
+        }
+    }
+    return zeros != 0;
+}
+
+// Packs rows [i0, i0 + mc) and terms [p0, p0 + kc) of a into tile-high strips. With
+// zeros to skip, records per strip whether any real factor is +-0.0.
 void PackRows(TiledMultiplyAdd::View a, std::size_t m, std::size_t i0, std::size_t mc,
-              std::size_t p0, std::size_t kc, double* packed, std::vector<char>& stripHasZero)
+              std::size_t p0, std::size_t kc, TiledMultiplyAdd::Zeros zeros, double* packed,
+              std::vector<char>& stripHasZero)
 {
     stripHasZero.assign((mc + tileRows - 1) / tileRows, 0);
     for (std::size_t strip = 0; strip * tileRows < mc; ++strip) {
         const std::size_t first = i0 + strip * tileRows;
         const std::size_t count = std::min(tileRows, m - first);
         double* out = packed + strip * tileRows * kc;
-        bool hasZero = false;
-        for (std::size_t p = 0; p < kc; ++p, out += tileRows) {
-            const double* column = a.data + (p0 + p) * a.colStep + first * a.rowStep;
-            for (std::size_t i = 0; i < tileRows; ++i) {
-                out[i] = i < count ? column[i * a.rowStep] : 0.0;
-                hasZero = hasZero || (i < count && out[i] == 0.0);
-            }
-        }
-        stripHasZero[strip] = hasZero;
+        PackStrip<tileRows>(a.data + p0 * a.colStep + first * a.rowStep, a.colStep, a.rowStep,
+                            count, kc, out);
+        stripHasZero[strip] =
+            zeros == TiledMultiplyAdd::Zeros::Skip && StripHasZero(out, count, kc);
     }
 }
 
-// Packs terms [p0, p0 + kc) and columns [j0, j0 + nc) of b into tile-wide strips,
-// padding missing columns with zeros.
+// Packs terms [p0, p0 + kc) and columns [j0, j0 + nc) of b into tile-wide strips.
 void PackColumns(TiledMultiplyAdd::View b, std::size_t n, std::size_t p0, std::size_t kc,
                  std::size_t j0, std::size_t nc, double* packed)
 {
     for (std::size_t strip = 0; strip * tileCols < nc; ++strip) {
         const std::size_t first = j0 + strip * tileCols;
-        const std::size_t count = std::min(tileCols, n - first);
-        double* out = packed + strip * tileCols * kc;
-        for (std::size_t p = 0; p < kc; ++p, out += tileCols) {
-            const double* row = b.data + (p0 + p) * b.rowStep + first * b.colStep;
-            for (std::size_t j = 0; j < tileCols; ++j) {
-                out[j] = j < count ? row[j * b.colStep] : 0.0;
-            }
-        }
+        PackStrip<tileCols>(b.data + p0 * b.rowStep + first * b.colStep, b.rowStep, b.colStep,
+                            std::min(tileCols, n - first), kc, packed + strip * tileCols * kc);
     }
 }
 
@@ -209,7 +238,7 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
             PackColumns(b, n, p0, kc, j0, nc, packedB.data());
             for (std::size_t i0 = 0; i0 < m; i0 += blockRows) {
                 const std::size_t mc = std::min(blockRows, m - i0);
-                PackRows(a, m, i0, mc, p0, kc, packedA.data(), stripHasZero);
+                PackRows(a, m, i0, mc, p0, kc, zeros, packedA.data(), stripHasZero);
                 for (std::size_t jr = 0; jr < nc; jr += tileCols) {
                     const double* bStrip = packedB.data() + jr * kc;
                     const std::size_t cols = std::min(tileCols, nc - jr);
@@ -217,9 +246,7 @@ void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size
                         const double* aStrip = packedA.data() + ir * kc;
                         const std::size_t rows = std::min(tileRows, mc - ir);
                         const TileKernel kernel =
-                            zeros == Zeros::Skip && stripHasZero[ir / tileRows]
-                                ? kernels.skippingZeros
-                                : kernels.plain;
+                            stripHasZero[ir / tileRows] ? kernels.skippingZeros : kernels.plain;
                         kernel(kc, aStrip, bStrip, c + (i0 + ir) + (j0 + jr) * ldc, ldc, rows,
                                cols, load);
                     }

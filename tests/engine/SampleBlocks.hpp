@@ -46,7 +46,8 @@ public:
         std::uniform_int_distribution<int> sign(0, 1);
         Block block(count);
         for (double& v : block) {
-            v = pick(engine) == 0 ? static_cast<double>(small(engine)) : (sign(engine) ? -0.0 : 0.0);
+            const double zero = sign(engine) ? -0.0 : 0.0;
+            v = pick(engine) == 0 ? static_cast<double>(small(engine)) : zero;
         }
         return block;
     }
