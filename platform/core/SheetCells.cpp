@@ -45,25 +45,9 @@ bool SheetCells::Resize(std::int32_t newRows, std::int32_t newCols)
     return true;
 }
 
-bool SheetCells::Contains(std::int32_t row, std::int32_t col) const
-{
-    return row >= 0 && row < rows && col >= 0 && col < cols;
-}
 
-std::size_t SheetCells::Position(std::int32_t row, std::int32_t col) const
-{
-    return std::size_t(row) + std::size_t(col) * std::size_t(rows);
-}
 
-double SheetCells::Value(std::int32_t row, std::int32_t col) const
-{
-    return values[Position(row, col)];
-}
 
-void SheetCells::SetValue(std::int32_t row, std::int32_t col, double value)
-{
-    values[Position(row, col)] = value;
-}
 
 const SheetNumberFormat& SheetCells::Format(std::int32_t row, std::int32_t col) const
 {

@@ -25,9 +25,12 @@ public:
     bool SetRows(std::int32_t count);
     bool SetCols(std::int32_t count);
 
-    bool Contains(std::int32_t row, std::int32_t col) const;
-    double Value(std::int32_t row, std::int32_t col) const;
-    void SetValue(std::int32_t row, std::int32_t col, double value);
+    bool Contains(std::int32_t row, std::int32_t col) const
+    {
+        return row >= 0 && row < rows && col >= 0 && col < cols;
+    }
+    double Value(std::int32_t row, std::int32_t col) const { return values[Position(row, col)]; }
+    void SetValue(std::int32_t row, std::int32_t col, double value) { values[Position(row, col)] = value; }
     const SheetNumberFormat& Format(std::int32_t row, std::int32_t col) const;
 
     // Gives every cell of the block (inclusive corners, clipped to the sheet) the format.
@@ -36,7 +39,10 @@ public:
 
 private:
     bool Resize(std::int32_t newRows, std::int32_t newCols);
-    std::size_t Position(std::int32_t row, std::int32_t col) const;
+    std::size_t Position(std::int32_t row, std::int32_t col) const
+    {
+        return std::size_t(row) + std::size_t(col) * std::size_t(rows);
+    }
     std::uint8_t FormatIndex(const SheetNumberFormat& format);
 
     std::int32_t rows = 0;
