@@ -339,6 +339,27 @@ TEST_F(FormValTest, EveryOpeningStartsFromTheStoredState)
     EXPECT_EQ(matrix.At(1, 1), 3.14159265);
 }
 
+bool HasFocusInside(wxWindow* window)
+{
+    for (wxWindow* focus = wxWindow::FindFocus(); focus; focus = focus->GetParent())
+        if (focus == window)
+            return true;
+    return false;
+}
+
+TEST_F(FormValTest, TabGoesFromOkToCancelToTheSheet)
+{
+    ASSERT_TRUE(Edit([](wxWindow* window) {
+        GuiTest::Control(window, 103)->SetFocus();
+        GuiTest::Pump();
+        UserInput::Key(window, GDK_KEY_Tab);
+        EXPECT_TRUE(HasFocusInside(GuiTest::Control(window, 104)));
+        UserInput::Key(window, GDK_KEY_Tab);
+        EXPECT_TRUE(HasFocusInside(SheetIn(window)));
+        GuiTest::Click(GuiTest::Control(window, 103));
+    }));
+}
+
 TEST_F(FormValTest, WideningTheWindowGrowsTheSheetAndTheCommentBox)
 {
     ASSERT_TRUE(Edit([](wxWindow* window) {
