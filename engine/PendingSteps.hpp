@@ -34,6 +34,20 @@ public:
     // [begin, end), which have received every earlier step but none of these.
     void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
 
+    // A few consecutive steps seen from their own pivot rows, for one block of columns:
+    // top is their first pivot row in the block's first column, stride the leading
+    // dimension; per step its scaling, its multipliers from the first pivot row on
+    // (stride apart from one step to the next), and where its pivot row is recorded.
+    struct StepGroup {
+        double* top;
+        std::size_t stride;
+        const char* scaled;
+        const double* reciprocals;
+        const double* factors;
+        double* stepRows;
+        std::size_t width;
+    };
+
 private:
     void ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
     void ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
