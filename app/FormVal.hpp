@@ -23,10 +23,10 @@ public:
     WBool MenuScientificClick(WObject* source, WEventData* event);
     WBool MenuFixed4Click(WObject* source, WEventData* event);
 
+private:
+    WBool ReadMatrixFromSheet();
+
     WString name;
     Korvane matrix;
     WString comment;
-
-private:
-    WBool ReadMatrixFromSheet();
 };

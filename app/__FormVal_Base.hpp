@@ -25,6 +25,7 @@ public:
 
     virtual void SetTabOrder();
 
+protected:
     WMenu* menu_1;
     WMenu* formatMenu;
     WMenuItem* itemGeneral;

@@ -9,7 +9,6 @@
 
 namespace {
 
-// Significant digits of the general format: what fits a cell, as spreadsheets show it.
 constexpr int generalDigits = 10;
 
 // Counts the zeros after "0." at the start of text; nullopt when text does not start with
@@ -96,5 +95,8 @@ std::string SheetNumberFormat::Display(double value) const
     case Kind::General:
         break;
     }
-    return ToChars(value, std::chars_format::general, generalDigits);
+    std::string text = ToChars(value, std::chars_format::general, generalDigits);
+    for (int digits = generalDigits - 1; digits > 0 && int(text.size()) > GeneralMaxChars; --digits)
+        text = ToChars(value, std::chars_format::general, digits);
+    return text;
 }

@@ -11,6 +11,9 @@ class SheetNumberFormat {
 public:
     enum class Kind : std::uint8_t { General, Fixed, Scientific };
     static constexpr int MaxDecimals = 15;
+    // The general format shows up to ten significant digits, fewer where the text would be
+    // longer than this, as a spreadsheet fits a number to its cell.
+    static constexpr int GeneralMaxChars = 13;
 
     SheetNumberFormat() = default;
     static SheetNumberFormat General();

@@ -16,6 +16,7 @@ SheetGrid::SheetGrid(wxWindow* parent, const wxRect& rect, SheetNumberFormat def
     SetDefaultCellAlignment(wxALIGN_RIGHT, wxALIGN_CENTRE);
     SetDefaultCellOverflow(false);
     DisableDragGridSize();
+    FitColumns();
     FitRowLabels();
     Bind(wxEVT_KEY_DOWN, &SheetGrid::OnKeyDown, this);
     Bind(wxEVT_CHAR_HOOK, &SheetGrid::OnCharHook, this);
@@ -94,6 +95,13 @@ void SheetGrid::CountsChanged()
     NotifyCountChange(GetNumberCols(), Cells().Cols(), wxGRIDTABLE_NOTIFY_COLS_APPENDED,
                       wxGRIDTABLE_NOTIFY_COLS_DELETED);
     FitRowLabels();
+}
+
+// Every column wide enough for the longest text of the general format.
+void SheetGrid::FitColumns()
+{
+    constexpr int margin = 12;
+    SetDefaultColSize(GetTextExtent(wxString('0', SheetNumberFormat::GeneralMaxChars)).x + margin, true);
 }
 
 // Wide enough for the longest row number, measured once rather than label by label.

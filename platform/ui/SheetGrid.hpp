@@ -31,6 +31,7 @@ public:
     void CellsChanged(const SheetBlock& block) override;
 
 private:
+    void FitColumns();
     void FitRowLabels();
     void OnKeyDown(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);

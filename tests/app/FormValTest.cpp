@@ -136,7 +136,8 @@ TEST_F(FormValTest, OkWithoutChangeHandsBackTheSameBitsNameAndComment)
         EXPECT_EQ(SheetIn(window)->GetNumberCols(), 4);
         EXPECT_EQ(Box(window, 105)->GetValue(), "M");
         EXPECT_EQ(Box(window, 108)->GetValue(), "special values");
-        sheetRegistered = form.FindNamedObject("FormVal::F1Book_1") == form.F1Book_1;
+        auto* registered = dynamic_cast<WWindow*>(form.FindNamedObject("FormVal::F1Book_1"));
+        sheetRegistered = registered && registered->GetNative() == SheetIn(window);
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
     EXPECT_TRUE(sheetRegistered);
@@ -146,7 +147,6 @@ TEST_F(FormValTest, OkWithoutChangeHandsBackTheSameBitsNameAndComment)
     EXPECT_EQ(name, "M");
     EXPECT_EQ(comment, "special values");
     EXPECT_EQ(form.FindNamedObject("FormVal::F1Book_1"), nullptr);
-    EXPECT_EQ(form.F1Book_1, nullptr);
 }
 
 struct Ending {

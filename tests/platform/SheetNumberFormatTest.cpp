@@ -44,6 +44,9 @@ INSTANTIATE_TEST_SUITE_P(
                     Shown{SheetNumberFormat::General(), 100.0, "100"},
                     Shown{SheetNumberFormat::General(), 1e-5, "1E-05"},
                     Shown{SheetNumberFormat::General(), -0.0, "-0"},
+                    Shown{SheetNumberFormat::General(), -0.012345678912, "-0.0123456789"},
+                    Shown{SheetNumberFormat::General(), 5e-324, "4.940656E-324"},
+                    Shown{SheetNumberFormat::General(), -1.2345678912e100, "-1.23457E+100"},
                     Shown{SheetNumberFormat::Fixed(2), -inf, "-Inf"},
                     Shown{SheetNumberFormat::Scientific(2), std::nan(""), "NaN"}));
 
