@@ -275,6 +275,21 @@ TEST_F(FormValTest, TypedAndF2EditedCellsComeBackInTheMatrix)
     EXPECT_EQ(BitsOf(matrix), BitsOf(expected));
 }
 
+TEST_F(FormValTest, ACellStillBeingEditedComesBackWhenOkIsPressed)
+{
+    matrix = Numbered(2, 2);
+    ASSERT_TRUE(Edit([](wxWindow* window) {
+        FocusCell(window, 1, 1);
+        UserInput::Type(window, "0.5");
+        ASSERT_TRUE(SheetIn(window)->IsCellEditControlShown());
+        // A mouse press on OK takes the focus to it before the click.
+        GuiTest::Control(window, 103)->SetFocus();
+        GuiTest::Pump();
+        GuiTest::Click(GuiTest::Control(window, 103));
+    }));
+    EXPECT_EQ(matrix.At(2, 2), 0.5);
+}
+
 TEST_F(FormValTest, TextThatIsNotANumberLeavesTheCellAsItWas)
 {
     const std::vector<std::uint64_t> before = BitsOf(matrix);
