@@ -30,5 +30,5 @@ private:
                                  std::size_t cols, std::size_t needed, std::size_t first,
                                  Panel panel);
     static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r,
-                          std::size_t firstNeeded);
+                          std::size_t needed);
 };
