@@ -2,6 +2,7 @@
 
 #include "platform/ui/SheetCellEditor.hpp"
 
+#include <wx/dcclient.h>
 #include <wx/textctrl.h>
 
 #include <algorithm>
@@ -109,7 +110,9 @@ void SheetGrid::FitRowLabels()
 {
     int digits = std::to_string(std::max(Cells().Rows(), 1)).size();
     constexpr int margin = 12;
-    SetRowLabelSize(GetTextExtent(wxString('8', digits)).x + margin);
+    wxClientDC dc(this);
+    dc.SetFont(GetLabelFont());
+    SetRowLabelSize(dc.GetTextExtent(wxString('8', digits)).x + margin);
 }
 
 void SheetGrid::NotifyCountChange(int shown, int now, wxGridTableRequest appended, wxGridTableRequest deleted)
