@@ -268,8 +268,10 @@ void Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
 {
     if (ElementCount() == 0 || firstNeededColumn > cols)
         return;
-    GaussJordan::Reduce(WritableBlock(), rows, cols,
-                        static_cast<std::uint32_t>(firstNeededColumn));
+    double* block = WritableBlock();
+    StorageFor(rows, cols, [&] {
+        GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn));
+    });
 }
 
 Korvane Korvane::Inverse() const
@@ -335,9 +337,12 @@ Korvane operator*(const Korvane& a, const Korvane& b)
     if (a.cols != b.rows)
         return result;
     result.SetSize(a.rows, b.cols);
-    if (result.ElementCount() > 0)
-        MatrixProduct::Multiply(a.Block(), b.Block(), result.WritableBlock(), a.rows, a.cols,
-                                b.cols);
+    if (result.ElementCount() > 0) {
+        double* block = result.WritableBlock();
+        StorageFor(a.rows, b.cols, [&] {
+            MatrixProduct::Multiply(a.Block(), b.Block(), block, a.rows, a.cols, b.cols);
+        });
+    }
     return result;
 }
 

@@ -340,3 +340,26 @@ TEST(KorvaneTest, RefusalMessageNamesTheSize)
 }
 
 } // namespace
+
+// The bulk kernels need working space of their own beyond the matrices; when that cannot be
+// had, the operation is refused with the matrix error and its operands stay as they were.
+TEST(KorvaneTest, KernelWorkingSpaceThatCannotBeHadIsRefusedLikeStorage)
+{
+    Korvane square;
+    square.Randomize(300, 300, 1.0);
+    const MatrixRows squareValues = RowsOf(square);
+    Korvane wide;
+    wide.Randomize(384, 1020, 1.0);
+    const Korvane flat(8, 384);
+    const std::function<void()> refused[] = {
+        [&] { square.RowReduce(); },
+        [&] { static_cast<void>(Inverted(square)); },
+        [&] { static_cast<void>(LeftDivide(square, square)); },
+        [&] { static_cast<void>(flat * wide); },
+    };
+    for (const auto& operation : refused) {
+        const FailingAllocation noRoomBeyondTheResult(256 * 1024);
+        EXPECT_THROW(operation(), MatrixStorageError);
+    }
+    EXPECT_EQ(RowsOf(square), squareValues);
+}
