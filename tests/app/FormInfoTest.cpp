@@ -157,6 +157,8 @@ TEST_F(FormInfoTest, ShowsTheRecordItWasOpenedOn)
 TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
 {
     Run(&record, [](wxWindow* dialog) {
+        // The toolkit may still move the boxes while it lays the dialog out.
+        GuiTest::PumpFor(300);
         for (const auto& [boxId, spinnerId] : {std::pair{RowsId, RowsSpinId}, std::pair{ColumnsId, ColumnsSpinId}}) {
             const wxRect box = Box(dialog, boxId)->GetRect();
             const wxRect spinner = GuiTest::Control(dialog, spinnerId)->GetRect();

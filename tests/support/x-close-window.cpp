@@ -1,5 +1,7 @@
 // Asks the top-level window whose title is argv[1] to close, as a window manager does when the
-// user presses its close box (a WM_DELETE_WINDOW message). Waits up to 10 s for the window.
+// user presses its close box (a WM_DELETE_WINDOW message). Waits up to 10 s for the window to be
+// on the screen: a window that exists but is not shown yet (the main window while the start-up
+// help runs) is disabled and would ignore the message.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -10,13 +12,19 @@
 
 namespace {
 
+bool IsOnScreen(Display* display, Window window)
+{
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
 Window FindNamed(Display* display, Window window, const char* title)
 {
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
         const bool match = std::strcmp(name, title) == 0;
         XFree(name);
-        if (match)
+        if (match && IsOnScreen(display, window))
             return window;
     }
     Window root = 0;
