@@ -260,6 +260,18 @@ TEST_F(HelpWizardTest, TheDesignTimeFormIsNeverShown)
     EXPECT_FALSE(watch.formShown);
 }
 
+TEST_F(HelpWizardTest, TheFormCarriesIcon110)
+{
+    HelpWizard wizard;
+    bool formHasIcon = false;
+    ModalScript script({[&](wxWindow* sheet) {
+        formHasIcon = !wizard.GetFrameNative()->GetIcons().IsEmpty();
+        Press(sheet, "Cancel");
+    }});
+    ASSERT_TRUE(wizard.Open(nullptr));
+    EXPECT_TRUE(formHasIcon);
+}
+
 TEST_F(HelpWizardTest, PageSixWithoutItsFileShowsEverythingElse)
 {
     UseEmptyDataFolder();
