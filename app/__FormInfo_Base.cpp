@@ -97,7 +97,10 @@ WBool __FormInfo_Base::Open(WWindow* parent, FormInfoFDXStruct* record)
         SetFDXDefaults(record);
     }
     activeRecord = record;
-    return LoadWindow(parent, WResourceID("ID_FormInfo"));
+    const WBool ran = LoadWindow(parent, WResourceID("ID_FormInfo"));
+    // No window is left after the run, nor when none could be made: the record is not kept.
+    activeRecord = nullptr;
+    return ran;
 }
 
 WBool __FormInfo_Base::FormCreate(WObject*, WEventData* event)

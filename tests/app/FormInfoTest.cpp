@@ -458,6 +458,27 @@ TEST_F(FormInfoTest, ASecondOpenWhileItRunsFailsAndLeavesTheRunningRecord)
     ExpectRecord(other, "", "1", "1", 0, "0", "");
 }
 
+// Reaches the record of the current opening.
+struct CreatorProbe : FormInfo {
+    const FormInfoFDXStruct* ActiveRecord() const { return activeRecord; }
+};
+
+TEST_F(FormInfoTest, WithoutItsTemplateOpenFailsAndKeepsNoRecord)
+{
+    static const unsigned char noTemplates[] = "// nothing\n";
+    const EmbeddedFile files[] = {{"empty.rc", noTemplates, sizeof noTemplates - 1}};
+    const EmbeddedResources empty(files);
+    application.SetModule(&empty);
+    CreatorProbe creator;
+    ModalScript script({ModalScript::ClickButton("OK")});
+    EXPECT_FALSE(creator.Open(nullptr, &record));
+    EXPECT_EQ(script.Seen(), 1) << "only the platform's report of the missing template";
+    EXPECT_EQ(creator.GetNative(), nullptr);
+    EXPECT_EQ(creator.ActiveRecord(), nullptr) << "the caller's record is not held after Open";
+    ExpectRecord(record, "C", "3", "3", 1, "2", "");
+    application.SetModule(&EmbeddedResources::Program());
+}
+
 TEST_F(FormInfoTest, EveryOpeningBuildsItsControlsAnew)
 {
     Run(&record, [](wxWindow* dialog) {
