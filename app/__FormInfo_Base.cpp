@@ -161,8 +161,10 @@ void __FormInfo_Base::LinkData()
 void __FormInfo_Base::SetUpControls()
 {
     cb_OK->SetDefault(true);
+    cb_OK->SetState(false);
     cb_OK->SetName("cb_OK");
     cb_Cancel->SetCancel(true);
+    cb_Cancel->SetState(false);
     cb_Cancel->SetName("cb_Cancel");
     label_1->SetName("label_1");
     textb_1->SetToolTip("Type a name for the new Matrix created.");
