@@ -6,12 +6,15 @@
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/checkbox.h>
 #include <wx/radiobut.h>
+#include <wx/statbmp.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 
 #include <algorithm>
 #include <functional>
@@ -152,6 +155,50 @@ TEST_F(FormInfoTest, ShowsTheRecordItWasOpenedOn)
         PressCancel(dialog);
     });
     EXPECT_EQ(result, 0);
+}
+
+struct ControlSetting {
+    int id;
+    const char* name;
+    const char* toolTip;
+};
+
+TEST_F(FormInfoTest, EachControlCarriesItsNameAndToolTip)
+{
+    static const ControlSetting settings[] = {
+        {OkId, "cb_OK", ""},
+        {CancelId, "cb_Cancel", ""},
+        {103, "label_1", ""},
+        {NameId, "textb_1", "Type a name for the new Matrix created."},
+        {105, "groupb_1", ""},
+        {106, "label_2", ""},
+        {107, "label_3", ""},
+        {RowsId, "textb_2", ""},
+        {109, "label_4", ""},
+        {ColumnsId, "textb_3", ""},
+        {RowsSpinId, "updown_1", "Changes the number of rows in the matrix."},
+        {ColumnsSpinId, "updown_2", "Changes the number of columns in the matrix."},
+        {113, "pictb_1", ""},
+        {114, "groupb_2", ""},
+        {ZerosId, "optb_1", "Creates a matrix of zeros (Default)"},
+        {IdentityId, "optb_2", "Creates an identity matrix."},
+        {RandomId, "optb_3", "Creates a matrix with random elements."},
+        {IndexId, "textb_4", "Matrix index in the list box"},
+        {SquareId, "checkbox_1", "If cheched sets the # of rows equal to the # of columns."},
+        {120, "label_5", ""},
+        {CommentId, "textb_5", ""},
+    };
+    Run(&record, [](wxWindow* dialog) {
+        for (const ControlSetting& setting : settings) {
+            wxWindow* native = GuiTest::Control(dialog, setting.id);
+            EXPECT_EQ(WWindow::FromNative(native)->GetName(), setting.name) << setting.id;
+            EXPECT_EQ(native->GetToolTipText().utf8_string(), setting.toolTip) << setting.id;
+        }
+        EXPECT_EQ(WWindow::FromNative(dialog)->GetName(), "FormInfo");
+        EXPECT_FALSE(static_cast<wxTopLevelWindow*>(dialog)->GetIcons().IsEmpty()) << "icon 102";
+        EXPECT_TRUE(static_cast<wxStaticBitmap*>(GuiTest::Control(dialog, 113))->GetBitmap().IsOk()) << "icon 100";
+        PressCancel(dialog);
+    });
 }
 
 TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
@@ -307,6 +354,25 @@ INSTANTIATE_TEST_SUITE_P(Steps, FormInfoSpin,
                                          SpinCase{"RowsDownFrom3", "3", RowsSpinId, false, "2"},
                                          SpinCase{"ColumnsDownFrom1Wraps", "1", ColumnsSpinId, false, "9999"},
                                          SpinCase{"RowsUpFrom9999Wraps", "9999", RowsSpinId, true, "1"}));
+
+TEST_F(FormInfoTest, ASpinnersNextMessageMakesDifferingTextsEqualWhileSquare)
+{
+    Run(&record, [](wxWindow* dialog) {
+        wxWindow* square = GuiTest::Control(dialog, SquareId);
+        GuiTest::Click(square);
+        Box(dialog, RowsId)->ChangeValue("05");
+        Box(dialog, ColumnsId)->ChangeValue("5");
+        GuiTest::Click(square);
+        EXPECT_EQ(TextOf(dialog, RowsId), "05") << "the same number keeps both texts";
+        wxWindow* spinner = GuiTest::Control(dialog, ColumnsSpinId);
+        spinner->Refresh();
+        spinner->Update();
+        GuiTest::Pump();
+        EXPECT_EQ(TextOf(dialog, RowsId), "5") << "painting the columns spinner copies the columns";
+        EXPECT_EQ(TextOf(dialog, ColumnsId), "5");
+        PressCancel(dialog);
+    });
+}
 
 TEST_F(FormInfoTest, HeldArrowRepeatsAndTheLinkFollowsEveryStep)
 {
