@@ -10,7 +10,9 @@
 #include <wx/button.h>
 #include <wx/eventfilter.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
 #include <wx/statbmp.h>
+#include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include <array>
@@ -258,6 +260,50 @@ TEST_F(HelpWizardTest, TheDesignTimeFormIsNeverShown)
     EXPECT_FALSE(formVisibleWhileSheetUp);
     EXPECT_TRUE(sheetShown);
     EXPECT_FALSE(watch.formShown);
+}
+
+// The label at the page's top-left corner: its title.
+wxStaticText* TitleOf(WWindow* page)
+{
+    for (wxWindow* child : static_cast<WForm*>(page)->GetClientNative()->GetChildren())
+        if (child->GetPosition() == wxPoint(0, 0))
+            return dynamic_cast<wxStaticText*>(child);
+    return nullptr;
+}
+
+TEST_F(HelpWizardTest, EachTabCarriesItsPageWithItsNameAndTitle)
+{
+    struct Page {
+        const char* caption;
+        const char* name;
+        const char* title;
+    };
+    const Page expected[pageCount] = {
+        {"Intro", "TabForm1", "Introduction & Overview"},
+        {"NewMtx", "TabForm2", "Create new Matrices in the environment"},
+        {"MtxDrag", "TabForm3", "Setup a matrix operation"},
+        {"OpsDrag", "TabForm4", "Manipulate Matrices"},
+        {"Eval", "TabForm5", "Matrix Contents"},
+        {"Properties", "TabForm6", "Formating the Contents"},
+        {"Erase", "TabForm7", "Miscellaneous..."},
+    };
+    HelpWizard wizard;
+    ModalScript script({[&](wxWindow* sheet) {
+        auto* const tabs = static_cast<wxNotebook*>(wizard.tabctrl_wizard_pages->GetNative());
+        ASSERT_EQ(tabs->GetPageCount(), static_cast<size_t>(pageCount));
+        const std::array<WWindow*, pageCount> pages = PagesOf(wizard);
+        for (int i = 0; i < pageCount; ++i) {
+            EXPECT_EQ(tabs->GetPageText(i), expected[i].caption) << "tab " << i;
+            EXPECT_EQ(pages[i]->GetName(), expected[i].name) << "tab " << i;
+            wxStaticText* const title = TitleOf(pages[i]);
+            ASSERT_NE(title, nullptr) << expected[i].name;
+            EXPECT_EQ(title->GetLabelText(), expected[i].title) << expected[i].name;
+            EXPECT_EQ(title->GetFont().GetPointSize(), 12) << expected[i].name;
+        }
+        Press(sheet, "Cancel");
+    }});
+    ASSERT_TRUE(wizard.Open(nullptr));
+    EXPECT_EQ(script.Seen(), 1);
 }
 
 TEST_F(HelpWizardTest, TheFormCarriesIcon110)
