@@ -166,6 +166,9 @@ Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t n
 {
     if (std::size_t{nr} * nc == 0)
         return Korvane(nr, nc);
+    // Without growth the block is read as it stands, so this matrix takes it for its own first.
+    if (std::uint64_t{r0} + nr - 1 <= rows && std::uint64_t{c0} + nc - 1 <= cols)
+        ReadBlock();
     Korvane source = *this;
     source.GrowToInclude(r0 + nr - 1, c0 + nc - 1);
     Korvane result(nr, nc);
@@ -196,7 +199,7 @@ void Korvane::AppendColumns(const Korvane& b)
     const std::size_t firstAppended = ElementCount();
     Rebuild(rows, std::uint64_t{cols} + b.cols, [&](double* block) {
         CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
-        CopyColumns({b.Block(), rows, 0}, {block, rows, firstAppended}, rows, b.cols);
+        CopyColumns({b.ReadBlock(), rows, 0}, {block, rows, firstAppended}, rows, b.cols);
     });
 }
 
@@ -207,7 +210,7 @@ void Korvane::AppendRows(const Korvane& b)
     const std::size_t newRows = std::size_t{rows} + b.rows;
     Rebuild(newRows, cols, [&](double* block) {
         CopyColumns({Block(), rows, 0}, {block, newRows, 0}, rows, cols);
-        CopyColumns({b.Block(), b.rows, 0}, {block, newRows, rows}, b.rows, cols);
+        CopyColumns({b.ReadBlock(), b.rows, 0}, {block, newRows, rows}, b.rows, cols);
     });
 }
 
@@ -215,7 +218,7 @@ Korvane Korvane::Transpose() const
 {
     Korvane result(cols, rows);
     if (ElementCount() > 0)
-        BlockTranspose::Transpose(Block(), result.WritableBlock(), rows, cols);
+        BlockTranspose::Transpose(ReadBlock(), result.WritableBlock(), rows, cols);
     return result;
 }
 
@@ -283,9 +286,14 @@ Korvane Korvane::Inverse() const
     return reduced.SubMatrix(1, cols + 1, 0, 0);
 }
 
-double* Korvane::WritableBlock()
+const double* Korvane::ReadBlock() const
 {
     return StorageFor(rows, cols, [&] { return elements.UniqueData(); });
+}
+
+double* Korvane::WritableBlock()
+{
+    return const_cast<double*>(ReadBlock());
 }
 
 double& Korvane::ElementAt(std::int32_t k)
@@ -309,7 +317,7 @@ Korvane Korvane::Combine(const Korvane& a, const Korvane& b, ElementwiseOperatio
         return result;
     result.SetSize(a.rows, a.cols);
     if (result.ElementCount() > 0)
-        operation(a.Block(), b.Block(), result.WritableBlock(), result.ElementCount());
+        operation(a.ReadBlock(), b.ReadBlock(), result.WritableBlock(), result.ElementCount());
     return result;
 }
 
@@ -327,7 +335,7 @@ Korvane operator-(const Korvane& a)
 {
     Korvane result(a.rows, a.cols);
     if (result.ElementCount() > 0)
-        ElementwiseKernel::Negate(a.Block(), result.WritableBlock(), result.ElementCount());
+        ElementwiseKernel::Negate(a.ReadBlock(), result.WritableBlock(), result.ElementCount());
     return result;
 }
 
@@ -340,7 +348,7 @@ Korvane operator*(const Korvane& a, const Korvane& b)
     if (result.ElementCount() > 0) {
         double* block = result.WritableBlock();
         StorageFor(a.rows, b.cols, [&] {
-            MatrixProduct::Multiply(a.Block(), b.Block(), block, a.rows, a.cols, b.cols);
+            MatrixProduct::Multiply(a.ReadBlock(), b.ReadBlock(), block, a.rows, a.cols, b.cols);
         });
     }
     return result;

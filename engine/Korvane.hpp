@@ -72,6 +72,9 @@ public:
 private:
     std::size_t ElementCount() const { return std::size_t{rows} * cols; }
     const double* Block() const { return elements.Data(); }
+    // The block for reading its elements, made this matrix's own first when it is shared, as
+    // reading an element makes it.
+    const double* ReadBlock() const;
     double* WritableBlock();
     double& ElementAt(std::int32_t k);
 
@@ -87,7 +90,8 @@ private:
     using ElementwiseOperation = void (*)(const double*, const double*, double*, std::size_t);
     static Korvane Combine(const Korvane& a, const Korvane& b, ElementwiseOperation operation);
 
-    WArray<double> elements;
+    // Mutable: reading the elements of a constant operand gives it its own block.
+    mutable WArray<double> elements;
     std::uint32_t rows = 0;
     std::uint32_t cols = 0;
 };

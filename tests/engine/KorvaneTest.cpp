@@ -138,6 +138,34 @@ TEST(KorvaneTest, ReadingACopyGivesItItsOwnStorage)
     EXPECT_EQ(read, 1.0);
 }
 
+// An operation that reads a matrix's elements gives it its own storage first, as reading an
+// element does: a write through a reference taken from the original before the copy was made
+// then reaches the original only.
+TEST(KorvaneTest, OperationsReadingACopyGiveItItsOwnStorage)
+{
+    struct Case { const char* name; std::function<void(Korvane&)> read; };
+    const Case cases[] = {
+        {"sum", [](Korvane& m) { static_cast<void>(m + Korvane(2, 2)); }},
+        {"difference", [](Korvane& m) { static_cast<void>(Korvane(2, 2) - m); }},
+        {"negation", [](Korvane& m) { static_cast<void>(-m); }},
+        {"product", [](Korvane& m) { static_cast<void>(m * Korvane(2, 1)); }},
+        {"transpose", [](Korvane& m) { static_cast<void>(Transposed(m)); }},
+        {"appended columns", [](Korvane& m) { Korvane(2, 1).AppendColumns(m); }},
+        {"appended rows", [](Korvane& m) { Korvane(1, 2).AppendRows(m); }},
+        {"divisor's right side", [](Korvane& m) { static_cast<void>(LeftDivide(Korvane(2, 2), m)); }},
+        {"sub-block", [](Korvane& m) { static_cast<void>(m.SubMatrix(1, 1, 2, 2)); }},
+    };
+    for (const Case& t : cases) {
+        Korvane original = MatrixOf(twoByTwo);
+        double& element = original.At(1, 1);
+        Korvane copy = original;
+        t.read(copy);
+        element = 9.0;
+        EXPECT_EQ(RowsOf(copy), twoByTwo) << t.name;
+        EXPECT_EQ(original.At(1, 1), 9.0) << t.name;
+    }
+}
+
 TEST(KorvaneTest, AppendsOfMismatchedSizeChangeNothing)
 {
     Korvane m = MatrixOf(twoByTwo);
