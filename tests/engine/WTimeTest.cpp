@@ -2,13 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <ctime>
 
 namespace {
 
+// Read from the same clock as WTime: std::time may lag it by a clock tick.
 std::tm UtcNow()
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm fields{};
     gmtime_r(&now, &fields);
     return fields;
