@@ -99,6 +99,20 @@ Block ShiftedPivots(SampleBlocks& samples, std::uint32_t rows, std::uint32_t col
     return a;
 }
 
+// Dense, with every seventh row zero from its diagonal for 33 or 130 columns (signed zeros),
+// so that pivots lie beyond the step's block or beyond its panel.
+Block FarShiftedPivots(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    Block a = samples.Dense(std::size_t{rows} * cols);
+    for (std::size_t i = 0; i < rows; i += 7) {
+        const std::size_t shift = i % 2 ? 130 : 33;
+        for (std::size_t j = i; j < cols && j < i + shift; ++j) {
+            a[i + j * rows] = j % 2 ? -0.0 : 0.0;
+        }
+    }
+    return a;
+}
+
 // Unit upper triangular but for one denormal pivot late in the block: its reciprocal is
 // +inf, so the steps stop being finite only there.
 Block DenormalPivotInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
@@ -140,6 +154,7 @@ std::vector<ReduceCase> ReduceCases()
         cases.push_back({"singular inverse", n, 2 * n, SingularInverse});
         cases.push_back({"permutation inverse", n, 2 * n, PermutationInverse});
         cases.push_back({"shifted pivots", n, n + 3, ShiftedPivots});
+        cases.push_back({"far shifted pivots", n, n + 140, FarShiftedPivots});
         cases.push_back({"denormal pivot inverse", n, 2 * n, DenormalPivotInverse});
         cases.push_back({"late infinity inverse", n, 2 * n, LateInfinityInverse});
     }
