@@ -54,6 +54,31 @@ TEST_F(SheetAutomationTest, CountsArePutAndReadBack)
     EXPECT_EQ(cells.Rows(), 6);
 }
 
+// The dispatch ids are the control's published interface: the wrapper calls them by number.
+TEST_F(SheetAutomationTest, EachMemberAnswersAtItsDispatchId)
+{
+    ASSERT_TRUE(Put(19, {4}));
+    ASSERT_TRUE(Put(18, {2}));
+    EXPECT_EQ(cells.Rows(), 4);
+    EXPECT_EQ(cells.Cols(), 2);
+    ASSERT_TRUE(Get(19));
+    EXPECT_EQ(result.AsI4(), 4);
+    ASSERT_TRUE(Get(18));
+    EXPECT_EQ(result.AsI4(), 2);
+    ASSERT_TRUE(Put(279, {3, 2, 1.5}));
+    EXPECT_EQ(cells.Value(2, 1), 1.5);
+    ASSERT_TRUE(Get(279, {3, 2}));
+    EXPECT_EQ(result.AsNumber(), 1.5);
+
+    view.selection = {{2, 1, 2, 1}};
+    ASSERT_TRUE(Put(84, {WBString("0.0000")}));
+    EXPECT_EQ(cells.Format(2, 1), SheetNumberFormat::Fixed(4));
+    ASSERT_TRUE(Call(168, WInvokeKind::Method));
+    EXPECT_EQ(cells.Format(2, 1), SheetNumberFormat::Scientific(2));
+    ASSERT_TRUE(Call(162, WInvokeKind::Method));
+    EXPECT_EQ(cells.Format(2, 1), SheetNumberFormat::General());
+}
+
 TEST_F(SheetAutomationTest, CellValuesKeepEveryBit)
 {
     const double values[] = {-0.0, 5e-324, std::numeric_limits<double>::infinity(),
