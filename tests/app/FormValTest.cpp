@@ -176,6 +176,11 @@ INSTANTIATE_TEST_SUITE_P(
     Endings, FormValEnding,
     testing::Values(Ending{"Cancel", ModalScript::ClickId(104)},
                     Ending{"Esc", [](wxWindow* window) { UserInput::Key(window, GDK_KEY_Escape); }},
+                    Ending{"EscInTheSheet",
+                           [](wxWindow* window) {
+                               FocusCell(window, 0, 0);
+                               UserInput::Key(window, GDK_KEY_Escape);
+                           }},
                     Ending{"CloseBox", ModalScript::PressCloseBox()}),
     [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
