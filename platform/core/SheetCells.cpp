@@ -45,10 +45,6 @@ bool SheetCells::Resize(std::int32_t newRows, std::int32_t newCols)
     return true;
 }
 
-
-
-
-
 const SheetNumberFormat& SheetCells::Format(std::int32_t row, std::int32_t col) const
 {
     return formats[formatIndices[Position(row, col)]];
