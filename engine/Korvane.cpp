@@ -179,17 +179,31 @@ Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t n
 }
 
 // Index 0 (the last row or column as the source has grown so far) or indices that wrap past
-// 2^32: read one element at a time, on a copy so that a failure leaves this matrix unchanged.
+// 2^32: read one element at a time. Reads that stay within this matrix take place on it;
+// reads that grow it take place on a copy, so that a failure leaves this matrix unchanged.
 Korvane Korvane::CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
                                       std::uint32_t nc)
 {
     Korvane result(nr, nc);
+    const auto within = [](std::uint32_t first, std::uint32_t count, std::uint32_t limit) {
+        return std::uint64_t{first} + count <= std::uint64_t{limit} + 1;
+    };
+    if (within(r0, nr, rows) && within(c0, nc, cols)) {
+        result.CopyElementsFrom(*this, r0, c0);
+        return result;
+    }
     Korvane source = *this;
-    for (std::uint32_t i = 1; i <= nr; ++i)
-        for (std::uint32_t j = 1; j <= nc; ++j)
-            result.At(i, j) = source.At(r0 + i - 1, c0 + j - 1);
+    result.CopyElementsFrom(source, r0, c0);
     *this = source;
     return result;
+}
+
+// Element (i, j) of this matrix = source (r0 + i - 1, c0 + j - 1), rows outer.
+void Korvane::CopyElementsFrom(Korvane& source, std::uint32_t r0, std::uint32_t c0)
+{
+    for (std::uint32_t i = 1; i <= rows; ++i)
+        for (std::uint32_t j = 1; j <= cols; ++j)
+            At(i, j) = source.At(r0 + i - 1, c0 + j - 1);
 }
 
 void Korvane::AppendColumns(const Korvane& b)
@@ -199,7 +213,7 @@ void Korvane::AppendColumns(const Korvane& b)
     const std::size_t firstAppended = ElementCount();
     Rebuild(rows, std::uint64_t{cols} + b.cols, [&](double* block) {
         CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
-        CopyColumns({b.ReadBlock(), rows, 0}, {block, rows, firstAppended}, rows, b.cols);
+        CopyColumns({AppendedBlock(b), rows, 0}, {block, rows, firstAppended}, rows, b.cols);
     });
 }
 
@@ -210,8 +224,15 @@ void Korvane::AppendRows(const Korvane& b)
     const std::size_t newRows = std::size_t{rows} + b.rows;
     Rebuild(newRows, cols, [&](double* block) {
         CopyColumns({Block(), rows, 0}, {block, newRows, 0}, rows, cols);
-        CopyColumns({b.ReadBlock(), b.rows, 0}, {block, newRows, rows}, b.rows, cols);
+        CopyColumns({AppendedBlock(b), b.rows, 0}, {block, newRows, rows}, b.rows, cols);
     });
+}
+
+// b's block for reading: b takes it for its own first, unless it shares it with this matrix,
+// which is about to give its reference up.
+const double* Korvane::AppendedBlock(const Korvane& b) const
+{
+    return b.Block() == Block() ? b.Block() : b.ReadBlock();
 }
 
 Korvane Korvane::Transpose() const

@@ -84,6 +84,8 @@ private:
     Korvane CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc);
     Korvane CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
                                  std::uint32_t nc);
+    void CopyElementsFrom(Korvane& source, std::uint32_t r0, std::uint32_t c0);
+    const double* AppendedBlock(const Korvane& b) const;
     // The Gauss-Jordan steps of RowReduce; columns before firstNeededColumn may be left stale.
     void ReduceFrom(std::uint64_t firstNeededColumn);
 

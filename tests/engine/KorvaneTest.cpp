@@ -166,6 +166,28 @@ TEST(KorvaneTest, OperationsReadingACopyGiveItItsOwnStorage)
     }
 }
 
+// Operations that neither resize a matrix nor find its block shared leave references into it
+// valid, also when they read it through a copy of their own.
+TEST(KorvaneTest, ReadingWithoutGrowthKeepsReferencesIntoTheMatrix)
+{
+    struct Case { const char* name; std::function<void(Korvane&)> read; };
+    const Case cases[] = {
+        {"sub-block from the last row", [](Korvane& m) { static_cast<void>(m.SubMatrix(0, 1, 2, 2)); }},
+        {"sub-block from the last column", [](Korvane& m) { static_cast<void>(m.SubMatrix(1, 0, 0, 0)); }},
+        {"appended to a copy", [](Korvane& m) { Korvane(m).AppendColumns(m); }},
+        {"appended below a copy", [](Korvane& m) { Korvane(m).AppendRows(m); }},
+        {"divided by itself", [](Korvane& m) { static_cast<void>(LeftDivide(m, m)); }},
+        {"augmented by itself", [](Korvane& m) { static_cast<void>(Augment(m, m)); }},
+    };
+    for (const Case& t : cases) {
+        Korvane m = MatrixOf(twoByTwo);
+        double& element = m.At(1, 1);
+        t.read(m);
+        element = 9.0;
+        EXPECT_EQ(RowsOf(m), (MatrixRows{{9, 2}, {3, 4}})) << t.name;
+    }
+}
+
 TEST(KorvaneTest, AppendsOfMismatchedSizeChangeNothing)
 {
     Korvane m = MatrixOf(twoByTwo);
