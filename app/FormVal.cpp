@@ -17,13 +17,24 @@ WBool FormVal::Edit(WWindow* parent, WString& name, Korvane& matrix, WString& co
     return GetResult() != 0;
 }
 
+// Visits the matrix's elements rows outer, columns inner. The counters are wider than the counts
+// so that a count of 2^32 - 1 still ends the loop, and a matrix without columns is not walked
+// row by row for nothing.
+template <typename Visit>
+void FormVal::ForEachElement(Visit visit)
+{
+    if (matrix.Cols() == 0)
+        return;
+    for (std::uint64_t i = 1; i <= matrix.Rows(); ++i)
+        for (std::uint64_t j = 1; j <= matrix.Cols(); ++j)
+            visit(static_cast<WUInt>(i), static_cast<WUInt>(j));
+}
+
 WBool FormVal::FormSetUp(WObject*, WEventData*)
 {
     F1Book_1->SetRowCount(matrix.Rows());
     F1Book_1->SetColumnCount(matrix.Cols());
-    for (WUInt i = 1; i <= matrix.Rows(); ++i)
-        for (WUInt j = 1; j <= matrix.Cols(); ++j)
-            F1Book_1->SetCellValue(i, j, matrix.At(i, j));
+    ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.At(i, j)); });
     textb_1->SetText(name);
     textb_2->SetText(comment);
     return false;
@@ -43,9 +54,7 @@ WBool FormVal::ReadMatrixFromSheet()
         WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
         return false;
     }
-    for (WUInt i = 1; i <= matrix.Rows(); ++i)
-        for (WUInt j = 1; j <= matrix.Cols(); ++j)
-            matrix.At(i, j) = F1Book_1->GetCellValue(i, j);
+    ForEachElement([&](WUInt i, WUInt j) { matrix.At(i, j) = F1Book_1->GetCellValue(i, j); });
     return true;
 }
 

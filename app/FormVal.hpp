@@ -25,6 +25,8 @@ public:
 
 private:
     WBool ReadMatrixFromSheet();
+    template <typename Visit>
+    void ForEachElement(Visit visit);
 
     WString name;
     Korvane matrix;

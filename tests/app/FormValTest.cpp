@@ -186,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
 {
-    for (auto [rows, cols] : {std::pair{0u, 3u}, std::pair{4u, 0u}, std::pair{0u, 0u}}) {
+    for (auto [rows, cols] : {std::pair{0u, 3u}, std::pair{4u, 0u}, std::pair{0u, 0u}, std::pair{2147483647u, 0u}}) {
         matrix = Korvane(rows, cols);
         ASSERT_TRUE(Edit([&](wxWindow* window) {
             EXPECT_EQ(SheetIn(window)->GetNumberRows(), int(rows));
