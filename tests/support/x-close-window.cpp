@@ -41,6 +41,13 @@ Window FindNamed(Display* display, Window window, const char* title)
     return found;
 }
 
+// Windows come and go while the tree is walked; a request on one that has just gone fails with
+// BadWindow, which must not end the search (Xlib's default handler exits the process).
+int IgnoreError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -52,6 +59,7 @@ int main(int argc, char** argv)
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
+    XSetErrorHandler(IgnoreError);
     Window target = 0;
     for (int attempt = 0; attempt < 200 && !target; ++attempt) {
         target = FindNamed(display, DefaultRootWindow(display), argv[1]);
