@@ -1,10 +1,16 @@
+#include "TestWatchdog.hpp"
 #include "platform/ui/WToolkit.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 #include <wx/string.h>
 
+#include <chrono>
+
 namespace {
+
+// Well below the runner's timeout, well above the slowest case.
+constexpr std::chrono::seconds longestCase{60};
 
 // Starts the toolkit once for the whole executable; listing the tests needs no display.
 class ToolkitEnvironment : public testing::Environment {
@@ -28,5 +34,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
+    testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(longestCase));
     return RUN_ALL_TESTS();
 }
