@@ -3,7 +3,7 @@
 #include <string_view>
 
 // The installed family that stands in for a face of the program's templates and font
-// specifications: "MS Sans Serif" a sans-serif, "MS Serif" a serif, "Small Fonts" a small
+// descriptions: "MS Sans Serif" a sans-serif, "MS Serif" a serif, "Small Fonts" a small
 // sans-serif; any other face is looked up by its own name.
 enum class FontFamily { Sans, Serif, SmallSans, Named };
 

@@ -1,27 +1,27 @@
 #include "platform/ui/WFont.hpp"
 
-#include "platform/core/FontSpec.hpp"
+#include "platform/core/FontDescription.hpp"
 
 #include <wx/font.h>
 
 namespace {
 
-FontSpec SpecOf(const char* specification)
+FontDescription DescriptionOf(const char* description)
 {
-    return FontSpec::Parse(specification).value_or(FontSpec{8, "MS Sans Serif", false, false});
+    return FontDescription::Parse(description).value_or(FontDescription{8, "MS Sans Serif", false, false});
 }
 
 } // namespace
 
-WFont::WFont(const char* specification) : WFont(WString(specification)) {}
+WFont::WFont(const char* description) : WFont(WString(description)) {}
 
-WFont::WFont(const WString& specification) : _points(0), _bold(false), _italic(false)
+WFont::WFont(const WString& description) : _points(0), _bold(false), _italic(false)
 {
-    FontSpec spec = SpecOf(specification.GetText());
-    _face = std::move(spec.face);
-    _points = spec.points;
-    _bold = spec.bold;
-    _italic = spec.italic;
+    FontDescription parsed = DescriptionOf(description.GetText());
+    _face = std::move(parsed.face);
+    _points = parsed.points;
+    _bold = parsed.bold;
+    _italic = parsed.italic;
 }
 
 WFont::WFont(std::string face, WInt points, WBool bold, WBool italic)

@@ -12,10 +12,10 @@ class wxFont;
 // "Small Fonts" to a small sans.
 class WFont {
 public:
-    // From a specification: points, a full stop, the face, optionally a full stop and an
+    // From a description: points, a full stop, the face, optionally a full stop and an
     // attribute ("8.MS Sans Serif", "14.MS Sans Serif.Bold").
-    WFont(const char* specification);
-    WFont(const WString& specification);
+    WFont(const char* description);
+    WFont(const WString& description);
     WFont(std::string face, WInt points, WBool bold, WBool italic);
 
     const std::string& GetFace() const { return _face; }

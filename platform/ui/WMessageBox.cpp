@@ -22,12 +22,12 @@ constexpr WUInt iconMask = 0xF0;
 // Longer lines of a message wrap at this width in pixels.
 constexpr int textWidth = 400;
 
-struct ButtonSpec {
+struct ButtonChoice {
     WInt result;
     const char* label;
 };
 
-std::vector<ButtonSpec> ButtonsOf(WUInt style)
+std::vector<ButtonChoice> ButtonsOf(WUInt style)
 {
     switch (style & buttonsMask) {
     case WMessageBox::OKCancel:
@@ -42,9 +42,9 @@ std::vector<ButtonSpec> ButtonsOf(WUInt style)
 }
 
 // What Esc and the close box answer; 0 when they do nothing.
-WInt EscapeResultOf(const std::vector<ButtonSpec>& buttons)
+WInt EscapeResultOf(const std::vector<ButtonChoice>& buttons)
 {
-    for (const ButtonSpec& button : buttons)
+    for (const ButtonChoice& button : buttons)
         if (button.result == WMessageBox::ResultCancel)
             return button.result;
     return buttons.size() == 1 ? buttons.front().result : 0;
@@ -82,7 +82,7 @@ struct Answer {
 };
 
 wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, WUInt style,
-                  const std::vector<ButtonSpec>& buttons, const std::shared_ptr<Answer>& answer)
+                  const std::vector<ButtonChoice>& buttons, const std::shared_ptr<Answer>& answer)
 {
     long frameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     if (owner)
@@ -101,9 +101,9 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
     message->Add(label, 1, wxALL | wxALIGN_CENTER_VERTICAL, 10);
 
     auto* row = new wxBoxSizer(wxHORIZONTAL);
-    for (const ButtonSpec& spec : buttons) {
-        auto* button = new wxButton(panel, spec.result, spec.label);
-        button->Bind(wxEVT_BUTTON, [answer, result = spec.result](wxCommandEvent&) { answer->Give(result); });
+    for (const ButtonChoice& choice : buttons) {
+        auto* button = new wxButton(panel, choice.result, choice.label);
+        button->Bind(wxEVT_BUTTON, [answer, result = choice.result](wxCommandEvent&) { answer->Give(result); });
         row->Add(button, 0, wxALL, 5);
     }
     static_cast<wxButton*>(panel->FindWindow(buttons.front().result))->SetDefault();
@@ -138,7 +138,7 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
 
 WInt WMessageBox::Message(WWindow* owner, const WString& text, const WString& caption, WUInt style)
 {
-    const std::vector<ButtonSpec> buttons = ButtonsOf(style);
+    const std::vector<ButtonChoice> buttons = ButtonsOf(style);
     auto answer = std::make_shared<Answer>();
     wxWindow* const ownerNative = owner ? owner->GetNative() : nullptr;
     wxFrame* const frame = BuildBox(ownerNative ? wxGetTopLevelParent(ownerNative) : nullptr, text, caption, style,

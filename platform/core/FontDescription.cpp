@@ -1,4 +1,4 @@
-#include "platform/core/FontSpec.hpp"
+#include "platform/core/FontDescription.hpp"
 
 #include "platform/core/AsciiText.hpp"
 
@@ -24,7 +24,7 @@ std::optional<int> ParsePoints(std::string_view digits)
     return points;
 }
 
-bool ApplyAttribute(std::string_view attribute, FontSpec& font)
+bool ApplyAttribute(std::string_view attribute, FontDescription& font)
 {
     if (AsciiText::EqualIgnoringCase(attribute, "Bold")) {
         font.bold = true;
@@ -38,20 +38,20 @@ bool ApplyAttribute(std::string_view attribute, FontSpec& font)
 
 } // namespace
 
-std::optional<FontSpec> FontSpec::Parse(std::string_view spec)
+std::optional<FontDescription> FontDescription::Parse(std::string_view description)
 {
-    const std::size_t sizeEnd = spec.find('.');
+    const std::size_t sizeEnd = description.find('.');
     if (sizeEnd == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<int> points = ParsePoints(spec.substr(0, sizeEnd));
-    const std::string_view rest = spec.substr(sizeEnd + 1);
+    const std::optional<int> points = ParsePoints(description.substr(0, sizeEnd));
+    const std::string_view rest = description.substr(sizeEnd + 1);
     const std::size_t faceEnd = rest.find('.');
     const std::string_view face = rest.substr(0, faceEnd);
     if (!points || face.empty()) {
         return std::nullopt;
     }
-    FontSpec font;
+    FontDescription font;
     font.points = *points;
     font.face = std::string(face);
     if (faceEnd != std::string_view::npos && !ApplyAttribute(rest.substr(faceEnd + 1), font)) {
