@@ -1,5 +1,7 @@
 #include "app/FormMain.hpp"
 
+const WEventHandler __FormMain_Base::ownSetUp = WHandler(&FormMain::FormSetUp);
+
 FormMain::FormMain() = default;
 
 FormMain::~FormMain() = default;
@@ -7,6 +9,7 @@ FormMain::~FormMain() = default;
 WBool FormMain::FormSetUp(WObject*, WEventData*)
 {
     // The start-up help, before the window shows itself.
-    helpWizard->Open(this);
+    if (helpWizard)
+        helpWizard->Open(this);
     return false;
 }
