@@ -3,13 +3,17 @@
 #include "app/FormInfo.hpp"
 #include "app/FormVal.hpp"
 
+const WEventHandler __FormMain_Base::ownSetUp = WHandler(&FormMain::FormSetUp);
+
 FormMain::FormMain() : firstSlot(-1), secondSlot(-1), statusBar(nullptr) {}
 
 FormMain::~FormMain() = default;
 
 WBool FormMain::FormSetUp(WObject*, WEventData*)
 {
-    helpWizard->Open(this);
+    // The start-up help, before the window shows itself.
+    if (helpWizard)
+        helpWizard->Open(this);
     return false;
 }
 
