@@ -1,5 +1,7 @@
 #include "MainWindowFixture.hpp"
 #include "UserInput.hpp"
+#include "XCursorWatch.hpp"
+#include "XInput.hpp"
 
 #include "engine/Korvane.hpp"
 
@@ -139,7 +141,9 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
     EXPECT_EQ(NameAt(count), defaultName);
     EXPECT_EQ(CommentAt(count), c.comment);
     Operands operands = before;
-    EXPECT_TRUE(SameBits(c.expected(operands), MatrixAt(count)));
+    const Korvane expected = c.expected(operands);
+    EXPECT_TRUE(SameBits(expected, MatrixAt(count)));
+    EXPECT_EQ(form->lv_1->GetItemText(count, 1), FormMain::SizeText(expected));
     EXPECT_EQ(form->firstSlot, count);
     EXPECT_EQ(form->secondSlot, -1);
     EXPECT_EQ(form->textb_A->GetText().Std(), defaultName);
@@ -153,18 +157,6 @@ INSTANTIATE_TEST_SUITE_P(WordsByOperands, DecisionTable, testing::ValuesIn(decis
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
 
 using Evaluation = MainWindow;
-
-TEST_F(Evaluation, TwoByZeroTimesZeroByThreeListsTwoByThreeZeros)
-{
-    List(2, 0);
-    List(0, 3);
-    SetOperands(0, 1);
-    form->combo_ops->SetText("mul");
-    Press(form->cb_eval);
-    ASSERT_EQ(form->lv_1->GetCount(), 3);
-    EXPECT_TRUE(SameBits(Korvane(2, 3), MatrixAt(2)));
-    EXPECT_EQ(form->lv_1->GetItemText(2, 1).Std(), "[2x3]");
-}
 
 TEST_F(Evaluation, WithShowResultContentsTheViewerOpensOnTheResultAndItsNameFillsTheFirstBox)
 {
@@ -239,6 +231,25 @@ TEST_F(Evaluation, AResultTooLargeToHoldIsReportedAndNothingIsListed)
     SetOperands(0, 0);
     Press(form->cb_eval);
     EXPECT_EQ(form->lv_1->GetCount(), 3) << "the program goes on working";
+}
+
+TEST_F(Evaluation, TheBusyPointerShowsWhileALargeProductIsComputedAndGoesAfterwards)
+{
+    List(2000, 2000, "A", "");
+    List(2000, 2000, "B", "");
+    SetOperands(0, 1);
+    form->combo_ops->SetText("mul");
+    ASSERT_TRUE(XInput::Run({XInput::MoveTo(XInput::CentreOf(Native(form->cb_eval)))}));
+    GuiTest::PumpFor(100);
+    XCursorWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    GuiTest::PumpFor(100);
+    Press(form->cb_eval);
+    GuiTest::PumpFor(300);
+    const std::vector<std::uint64_t> images = watch.Stop();
+    EXPECT_EQ(form->lv_1->GetCount(), 3);
+    ASSERT_GE(images.size(), 3u) << "the pointer changed while the product was computed";
+    EXPECT_EQ(images.front(), images.back()) << "and came back afterwards";
 }
 
 TEST(NeedsParentheses, OnlyAPlusOrAMinusCounts)
