@@ -59,17 +59,22 @@ WBool ApplicationClass::PreEnd(WObject*, WEventData*)
 WBool ApplicationClass::OnEnd(WObject*, WEventData*)
 {
     DestroyMainForm();
-    mainForm = nullptr;
     return true;
+}
+
+void SetMainForm(FormMain* form)
+{
+    mainForm = form;
+    application.SetMainWindow(form);
 }
 
 FormMain* CreateMainForm()
 {
     FormMain* form = new (std::nothrow) FormMain;
-    mainForm = form;
+    SetMainForm(form);
     if (form && (!form->BeforeCreate() || !form->Open(nullptr))) {
         delete form;
-        mainForm = nullptr;
+        SetMainForm(nullptr);
         return nullptr;
     }
     return form;
@@ -78,5 +83,5 @@ FormMain* CreateMainForm()
 void DestroyMainForm()
 {
     delete mainForm;
-    mainForm = nullptr;
+    SetMainForm(nullptr);
 }

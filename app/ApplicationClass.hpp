@@ -25,6 +25,9 @@ extern ApplicationClass application;
 // The main window object, null while there is none.
 extern FormMain* mainForm;
 
+// Records the form in mainForm and with the platform as the application's main window.
+void SetMainForm(FormMain* form);
+
 // Creates the main window and records it in mainForm; null (and mainForm null) when it cannot
 // be created.
 FormMain* CreateMainForm();

@@ -3,11 +3,14 @@
 #include "platform/ui/WCheckBox.hpp"
 #include "platform/ui/WTextBox.hpp"
 
+const WEventHandler __FormInfo_Base::ownSetUp = WHandler(&FormInfo::FormSetUp);
+
 WBool FormInfo::FormSetUp(WObject*, WEventData*)
 {
     // Again, because setting the spinners' positions wrote into the size boxes.
     TransferDataToControls();
-    textb_1->SetFocus();
+    if (textb_1)
+        textb_1->SetFocus();
     return false;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/MatrixStorageError.hpp"
 #include "platform/ui/WMessageBox.hpp"
 
+const WEventHandler __FormVal_Base::ownSetUp = WHandler(&FormVal::FormSetUp);
+
 FormVal::~FormVal() = default;
 
 WBool FormVal::Edit(WWindow* parent, WString& name, Korvane& matrix, WString& comment)

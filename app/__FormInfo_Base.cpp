@@ -1,10 +1,7 @@
 #include "app/__FormInfo_Base.hpp"
 
-#include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
-#include "app/FormMain.hpp"
 #include "platform/core/WRange.hpp"
-#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WCheckBox.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WFont.hpp"
@@ -15,66 +12,90 @@
 #include "platform/ui/WTextBox.hpp"
 #include "platform/ui/WUpDown.hpp"
 
-#include <new>
-#include <type_traits>
-#include <vector>
-
 namespace {
 
-constexpr WInt FirstControlId = 101;
 constexpr WInt FormIconId = 102;
 constexpr WInt PictureIconId = 100;
+constexpr WLong LargestSize = 9999;
+
+const WEventTableEntry formTable[] = {
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry okTable[] = {
+    {ClickEvent, WHandler(&FormInfo::OKClick), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry cancelTable[] = {
+    {ClickEvent, WHandler(&FormInfo::CancelClick), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry rowsTable[] = {
+    {ChangeEvent, WHandler(&FormInfo::RowsChange), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry columnsTable[] = {
+    {ChangeEvent, WHandler(&FormInfo::ColumnsChange), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry rowsSpinTable[] = {
+    {AfterProcessingEvent, WHandler(&FormInfo::RowsSpinAfterProcessing), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry columnsSpinTable[] = {
+    {AfterProcessingEvent, WHandler(&FormInfo::ColumnsSpinAfterProcessing), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
+const WEventTableEntry squareTable[] = {
+    {ClickEvent, WHandler(&FormInfo::SquareClick), nullptr, 0},
+    {NullEvent, nullptr, nullptr, 0},
+};
 
 } // namespace
 
-__FormInfo_Base::__FormInfo_Base()
-    : activeRecord(nullptr)
+__FormInfo_Base::__FormInfo_Base() : activeRecord(nullptr), frame(*this, FormFrame::FormTable<__FormInfo_Base>())
 {
-    EachControl([](auto*& control) { control = nullptr; });
-    AddEventTable(FormTable(), this);
+    frame.SetMembers({
+        {cb_OK, {.id = 101, .name = "cb_OK", .state = false, .isDefault = true}},
+        {cb_Cancel, {.id = 102, .name = "cb_Cancel", .state = false, .isCancel = true}},
+        {label_1, {.id = 103, .name = "label_1"}},
+        {textb_1, {.id = 104, .name = "textb_1", .toolTip = "Type a name for the new Matrix created."}},
+        {groupb_1, {.id = 105, .name = "groupb_1"}},
+        {label_2, {.id = 106, .name = "label_2"}},
+        {label_3, {.id = 107, .name = "label_3"}},
+        {textb_2, {.id = 108, .name = "textb_2"}},
+        {label_4, {.id = 109, .name = "label_4"}},
+        {textb_3, {.id = 110, .name = "textb_3"}},
+        {updown_1, {.id = 111, .name = "updown_1", .toolTip = "Changes the number of rows in the matrix."}},
+        {updown_2, {.id = 112, .name = "updown_2", .toolTip = "Changes the number of columns in the matrix."}},
+        {pictb_1, {.id = 113, .name = "pictb_1", .icon = PictureIconId}},
+        {groupb_2, {.id = 114, .name = "groupb_2"}},
+        {optb_1, {.id = 115, .name = "optb_1", .toolTip = "Creates a matrix of zeros (Default)"}},
+        {optb_2, {.id = 116, .name = "optb_2", .toolTip = "Creates an identity matrix."}},
+        {optb_3, {.id = 117, .name = "optb_3", .toolTip = "Creates a matrix with random elements."}},
+        {textb_4, {.id = 118, .name = "textb_4", .font = "14.MS Sans Serif", .toolTip = "Matrix index in the list box"}},
+        {checkbox_1,
+         {.id = 119,
+          .name = "checkbox_1",
+          .checked = true,
+          .toolTip = "If cheched sets the # of rows equal to the # of columns."}},
+        {label_5, {.id = 120, .name = "label_5"}},
+        {textb_5, {.id = 121, .name = "textb_5"}},
+    });
+    frame.SetBindings({
+        {*this, formTable},
+        {cb_OK, okTable},
+        {cb_Cancel, cancelTable},
+        {textb_2, rowsTable},
+        {textb_3, columnsTable},
+        {updown_1, rowsSpinTable},
+        {updown_2, columnsSpinTable},
+        {checkbox_1, squareTable},
+    });
 }
 
 __FormInfo_Base::~__FormInfo_Base()
 {
     WDialog::Destroy();
-    RemoveEventTable(FormTable(), this);
-}
-
-const WEventTableEntry* __FormInfo_Base::FormTable()
-{
-    static const WEventTableEntry table[] = {
-        {CreateEvent, WHandler(&__FormInfo_Base::FormCreate), nullptr, 0},
-        {CloseEvent, WHandler(&__FormInfo_Base::FormClose), nullptr, 0},
-        {DestroyEvent, WHandler(&__FormInfo_Base::FormDestroy), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    return table;
-}
-
-template <class Action>
-void __FormInfo_Base::EachControl(Action action)
-{
-    action(cb_OK);
-    action(cb_Cancel);
-    action(label_1);
-    action(textb_1);
-    action(groupb_1);
-    action(label_2);
-    action(label_3);
-    action(textb_2);
-    action(label_4);
-    action(textb_3);
-    action(updown_1);
-    action(updown_2);
-    action(pictb_1);
-    action(groupb_2);
-    action(optb_1);
-    action(optb_2);
-    action(optb_3);
-    action(textb_4);
-    action(checkbox_1);
-    action(label_5);
-    action(textb_5);
 }
 
 void __FormInfo_Base::SetFDXDefaults(FormInfoFDXStruct* record)
@@ -106,183 +127,72 @@ WBool __FormInfo_Base::Open(WWindow* parent, FormInfoFDXStruct* record)
 WBool __FormInfo_Base::FormCreate(WObject*, WEventData* event)
 {
     Center();
-    // Without every control the dialog cannot work: it ends at once.
-    if (!CreateControls()) {
-        Destroy();
-        return false;
-    }
-    SetIcon(IsMainForm(), WResourceID(FormIconId));
+    frame.CreateMembers();
+    frame.SetIcon(FormIconId);
     SetFont(WFont("8.MS Sans Serif"));
     SetName("FormInfo");
-    BindControls();
+    frame.BindControls();
     LinkData();
     TransferDataToControls();
-    SetUpControls();
+    frame.ApplySettings();
+    LinkSpinners();
     BindEvents(true);
     SetTabOrder();
-    const WBool result = static_cast<FormInfo*>(this)->FormSetUp(this, event);
+    const WBool result = frame.SetUp(ownSetUp, event);
     Show(true);
     return result;
 }
 
-WBool __FormInfo_Base::CreateControls()
-{
-    WBool all = true;
-    EachControl([&all](auto*& control) {
-        control = new (std::nothrow) std::remove_reference_t<decltype(*control)>;
-        all = all && control;
-    });
-    return all;
-}
-
-WBool __FormInfo_Base::IsMainForm() const
-{
-    return mainForm && static_cast<const WWindow*>(mainForm) == this;
-}
-
-void __FormInfo_Base::BindControls()
-{
-    WInt id = FirstControlId;
-    EachControl([this, &id](auto* control) { control->LoadWindow(this, WResourceID(id++)); });
-}
-
+// The record's fields bound to the controls that show them; the kinds to the option buttons.
 void __FormInfo_Base::LinkData()
 {
-    textb_1->SetDataLink(&activeRecord->name);
-    textb_2->SetDataLink(&activeRecord->rows);
-    textb_3->SetDataLink(&activeRecord->columns);
-    optb_1->BindData(&activeRecord->type, 1);
-    optb_2->BindData(&activeRecord->type, 2);
-    optb_3->BindData(&activeRecord->type, 3);
-    textb_4->SetDataLink(&activeRecord->index);
-    textb_5->SetDataLink(&activeRecord->comment);
+    const std::pair<WTextBox*, WString*> texts[] = {
+        {textb_1, &activeRecord->name},  {textb_2, &activeRecord->rows},   {textb_3, &activeRecord->columns},
+        {textb_4, &activeRecord->index}, {textb_5, &activeRecord->comment},
+    };
+    for (const auto& [box, field] : texts)
+        if (box)
+            box->SetDataLink(field);
+    WInt kind = 1;
+    for (WOptionButton* option : {optb_1, optb_2, optb_3}) {
+        if (option)
+            option->BindData(&activeRecord->type, kind);
+        ++kind;
+    }
 }
 
-void __FormInfo_Base::SetUpControls()
+// Each spinner steps its size box from 1 to the largest size, starting at 1.
+void __FormInfo_Base::LinkSpinners()
 {
-    cb_OK->SetDefault(true);
-    cb_OK->SetState(false);
-    cb_OK->SetName("cb_OK");
-    cb_Cancel->SetCancel(true);
-    cb_Cancel->SetState(false);
-    cb_Cancel->SetName("cb_Cancel");
-    label_1->SetName("label_1");
-    textb_1->SetToolTip("Type a name for the new Matrix created.");
-    textb_1->SetName("textb_1");
-    groupb_1->SetName("groupb_1");
-    label_2->SetName("label_2");
-    label_3->SetName("label_3");
-    textb_2->SetName("textb_2");
-    label_4->SetName("label_4");
-    textb_3->SetName("textb_3");
-    updown_1->SetToolTip("Changes the number of rows in the matrix.");
-    updown_1->SetName("updown_1");
-    updown_1->SetBuddy(textb_2);
-    updown_1->SetRange(WRange(1, 9999));
-    updown_1->SetPosition(1);
-    updown_2->SetToolTip("Changes the number of columns in the matrix.");
-    updown_2->SetName("updown_2");
-    updown_2->SetBuddy(textb_3);
-    updown_2->SetRange(WRange(1, 9999));
-    updown_2->SetPosition(1);
-    pictb_1->SetName("pictb_1");
-    pictb_1->SetIcon(WResourceID(PictureIconId));
-    groupb_2->SetName("groupb_2");
-    optb_1->SetToolTip("Creates a matrix of zeros (Default)");
-    optb_1->SetName("optb_1");
-    optb_2->SetToolTip("Creates an identity matrix.");
-    optb_2->SetName("optb_2");
-    optb_3->SetToolTip("Creates a matrix with random elements.");
-    optb_3->SetName("optb_3");
-    textb_4->SetFont(WFont("14.MS Sans Serif"));
-    textb_4->SetToolTip("Matrix index in the list box");
-    textb_4->SetName("textb_4");
-    checkbox_1->SetToolTip("If cheched sets the # of rows equal to the # of columns.");
-    checkbox_1->SetName("checkbox_1");
-    checkbox_1->SetChecked(true);
-    label_5->SetName("label_5");
-    textb_5->SetName("textb_5");
+    const std::pair<WUpDown*, WTextBox*> spinners[] = {{updown_1, textb_2}, {updown_2, textb_3}};
+    for (const auto& [spinner, box] : spinners) {
+        if (!spinner)
+            continue;
+        spinner->SetBuddy(box);
+        spinner->SetRange(WRange(1, LargestSize));
+        spinner->SetPosition(1);
+    }
 }
 
 void __FormInfo_Base::BindEvents(WBool connect)
 {
-    static const WEventTableEntry formTable[] = {
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry okTable[] = {
-        {ClickEvent, WHandler(&FormInfo::OKClick), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry cancelTable[] = {
-        {ClickEvent, WHandler(&FormInfo::CancelClick), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry rowsTable[] = {
-        {ChangeEvent, WHandler(&FormInfo::RowsChange), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry columnsTable[] = {
-        {ChangeEvent, WHandler(&FormInfo::ColumnsChange), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry rowsSpinTable[] = {
-        {AfterProcessingEvent, WHandler(&FormInfo::RowsSpinAfterProcessing), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry columnsSpinTable[] = {
-        {AfterProcessingEvent, WHandler(&FormInfo::ColumnsSpinAfterProcessing), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    static const WEventTableEntry squareTable[] = {
-        {ClickEvent, WHandler(&FormInfo::SquareClick), nullptr, 0},
-        {NullEvent, nullptr, nullptr, 0},
-    };
-    const std::pair<WEventGenerator*, const WEventTableEntry*> sources[] = {
-        {this, formTable},
-        {cb_OK, okTable},
-        {cb_Cancel, cancelTable},
-        {textb_2, rowsTable},
-        {textb_3, columnsTable},
-        {updown_1, rowsSpinTable},
-        {updown_2, columnsSpinTable},
-        {checkbox_1, squareTable},
-    };
-    for (const auto& [source, table] : sources) {
-        if (!source)
-            continue;
-        if (connect)
-            source->AddEventTable(table, this);
-        else
-            source->RemoveEventTable(table, this);
-    }
+    frame.BindEvents(connect);
 }
 
 void __FormInfo_Base::SetTabOrder()
 {
-    std::vector<WWindow*> windows;
-    EachControl([&windows](auto* control) { windows.push_back(control); });
-    WWindow::SetTabOrder(static_cast<WInt>(windows.size()), windows.data());
+    frame.SetTabOrder();
 }
 
 WBool __FormInfo_Base::FormClose(WObject*, WEventData*)
 {
-    if (Destroy() && IsMainForm())
-        WApplication::GetApplication()->Quit(0);
-    return true;
+    return frame.Close();
 }
 
 WBool __FormInfo_Base::FormDestroy(WObject*, WEventData*)
 {
     BindEvents(false);
-    DeleteControls();
+    frame.DeleteMembers();
     activeRecord = nullptr;
     return false;
-}
-
-void __FormInfo_Base::DeleteControls()
-{
-    EachControl([](auto*& control) {
-        delete control;
-        control = nullptr;
-    });
 }

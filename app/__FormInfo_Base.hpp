@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/FormInfoFDXStruct.hpp"
+#include "platform/ui/FormFrame.hpp"
 #include "platform/ui/WDialog.hpp"
 
 class WCommandButton;
@@ -25,13 +26,14 @@ public:
     // when it could run. GetResult then tells OK (1) from Cancel (0).
     WBool Open(WWindow* parent, FormInfoFDXStruct* record);
 
+    WBool FormCreate(WObject* source, WEventData* event);
+    void BindEvents(WBool connect);
+    WBool FormClose(WObject* source, WEventData* event);
+    WBool FormDestroy(WObject* source, WEventData* event);
+
     virtual void SetTabOrder();
 
 protected:
-    WBool FormCreate(WObject* source, WEventData* event);
-    WBool FormClose(WObject* source, WEventData* event);
-    WBool FormDestroy(WObject* source, WEventData* event);
-    void BindEvents(WBool connect);
 
     FormInfoFDXStruct embeddedRecord;
     FormInfoFDXStruct* activeRecord;
@@ -59,16 +61,12 @@ protected:
     WTextBox* textb_5;
 
 private:
-    static const WEventTableEntry* FormTable();
+    // The own class's set-up routine, run just before the window is shown; the own class
+    // defines it.
+    static const WEventHandler ownSetUp;
 
-    // Calls the action with each control pointer, by reference, in member order.
-    template <class Action>
-    void EachControl(Action action);
-
-    WBool CreateControls();
-    WBool IsMainForm() const;
-    void BindControls();
     void LinkData();
-    void SetUpControls();
-    void DeleteControls();
+    void LinkSpinners();
+
+    FormFrame frame;
 };

@@ -1,13 +1,8 @@
 #include "app/__FormMain_Base.hpp"
 
-#include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
 #include "app/FormVal.hpp"
-#include "app/FormMain.hpp"
 #include "platform/ui/WStatusBar.hpp"
-
-#include <new>
-#include <type_traits>
 
 namespace {
 
@@ -15,83 +10,63 @@ constexpr WInt mainWindowIcon = 106;
 // Child, visible, docked at the bottom with a sizing grip.
 constexpr WULong statusBarStyle = 0x50000103;
 
-template <class T>
-void Allocate(T*& member)
-{
-    member = new (std::nothrow) T;
-}
-
-// The sub-forms among the owned objects have no template control of their own.
-template <class T>
-constexpr bool isControl = std::is_base_of_v<WControl, T>;
-
 } // namespace
-
-const WEventTableEntry __FormMain_Base::_FormMain_FormTable[] = {
-    {CreateEvent, WHandler(&__FormMain_Base::FormCreate), nullptr, 0},
-    {CloseEvent, WHandler(&__FormMain_Base::FormClose), nullptr, 0},
-    {DestroyEvent, WHandler(&__FormMain_Base::FormDestroy), nullptr, 0},
-    {NullEvent, nullptr, nullptr, 0},
-};
 
 // The form's own control-level table: the form handles no control event itself.
 const WEventTableEntry __FormMain_Base::_FormMain_Table[] = {
     {NullEvent, nullptr, nullptr, 0},
 };
 
-template <class Visit>
-void __FormMain_Base::ForEachObject(Visit visit)
+__FormMain_Base::__FormMain_Base() : frame(*this, FormFrame::FormTable<__FormMain_Base>())
 {
-    visit(cb_eval, Layout{102, "cb_eval", "14.MS Sans Serif.Bold", 50, 0, 0, 0});
-    visit(textb_A, Layout{103, "textb_A", "12.MS Serif.Bold", 0, 0, 50, 0});
-    visit(creatorForm, Layout{0, "creatorForm", nullptr, 0, 0, 0, 0});
-    visit(textb_B, Layout{105, "textb_B", "12.MS Serif.Bold", 50, 0, 50, 0});
-    visit(pictbttn_quit, Layout{106, "pictbttn_quit", nullptr, 100, 0, 0, 0});
-    visit(viewerForm, Layout{0, "viewerForm", nullptr, 0, 0, 0, 0});
-    visit(lv_1, Layout{108, "lv_1", nullptr, 0, 0, 100, 100});
-    visit(pictbttn_new, Layout{109, "pictbttn_new", nullptr, 0, 0, 0, 0});
-    visit(helpWizard, Layout{0, "helpWizard", nullptr, 0, 0, 0, 0});
-    visit(combo_ops, Layout{111, "combo_ops", nullptr, 25, 0, 25, 0});
-    visit(cb_show_A, Layout{112, "cb_show_A", "6.Small Fonts", 50, 0, 0, 0});
-    visit(cb_show_B, Layout{113, "cb_show_B", "6.Small Fonts", 100, 0, 0, 0});
-    visit(pictbttn_help, Layout{114, "pictbttn_help", nullptr, 100, 0, 0, 0});
-    visit(label_8, Layout{115, "label_8", "10.MS Sans Serif.Bold", 50, 0, 0, 0});
-    visit(label_9, Layout{116, "label_9", nullptr, 0, 0, 0, 0});
-    visit(pictbttn_del, Layout{117, "pictbttn_del", nullptr, 0, 0, 0, 0});
-    visit(label_1, Layout{118, "label_1", nullptr, 0, 0, 0, 0});
-    visit(groupb_1, Layout{119, "groupb_1", "8.MS Sans Serif.Bold", 0, 0, 50, 0});
-    visit(groupb_2, Layout{120, "groupb_2", "8.MS Sans Serif.Bold", 50, 0, 50, 0});
-    visit(label_2, Layout{121, "label_2", nullptr, 50, 0, 0, 0});
-    visit(groupb_3, Layout{122, "groupb_3", "8.MS Sans Serif.Bold", 0, 0, 50, 0});
-    visit(label_3, Layout{123, "label_3", nullptr, 0, 0, 25, 0});
-    visit(groupb_4, Layout{124, "groupb_4", "8.MS Sans Serif.Bold", 50, 0, 50, 0});
-    visit(pictbttn_swap, Layout{125, "pictbttn_swap", nullptr, 0, 0, 0, 0});
-    visit(label_4, Layout{126, "label_4", "7.Small Fonts", 50, 0, 0, 0});
-    visit(label_5, Layout{127, "label_5", "7.Small Fonts", 100, 0, 0, 0});
-    visit(checkbox_1, Layout{128, "checkbox_1", nullptr, 50, 0, 50, 0});
-    visit(label_6, Layout{129, "label_6", nullptr, 0, 0, 0, 0});
-    visit(label_7, Layout{130, "label_7", nullptr, 0, 0, 0, 0});
-    visit(pictbttn_ren, Layout{131, "pictbttn_ren", nullptr, 0, 0, 0, 0});
-    visit(label_10, Layout{132, "label_10", nullptr, 0, 0, 0, 0});
-    visit(label_11, Layout{133, "label_11", nullptr, 100, 0, 0, 0});
-    visit(label_12, Layout{134, "label_12", nullptr, 100, 0, 0, 0});
-    visit(groupb_5, Layout{135, "groupb_5", nullptr, 0, 0, 100, 100});
-    visit(cb_clear_A, Layout{136, "cb_clear_A", "6.Small Fonts", 50, 0, 0, 0});
-    visit(cb_1, Layout{137, "cb_1", "6.Small Fonts", 100, 0, 0, 0});
-    visit(pictbttn_shw, Layout{138, "pictbttn_shw", nullptr, 0, 0, 0, 0});
-    visit(label_13, Layout{139, "label_13", nullptr, 0, 0, 0, 0});
-}
-
-__FormMain_Base::__FormMain_Base()
-{
-    ForEachObject([](auto*& member, const Layout&) { member = nullptr; });
-    AddEventTable(_FormMain_FormTable, this);
+    frame.SetMembers({
+        {cb_eval, {.id = 102, .name = "cb_eval", .font = "14.MS Sans Serif.Bold", .resize = {50, 0, 0, 0}}},
+        {textb_A, {.id = 103, .name = "textb_A", .font = "12.MS Serif.Bold", .resize = {0, 0, 50, 0}}},
+        {creatorForm},
+        {textb_B, {.id = 105, .name = "textb_B", .font = "12.MS Serif.Bold", .resize = {50, 0, 50, 0}}},
+        {pictbttn_quit, {.id = 106, .name = "pictbttn_quit", .resize = {100, 0, 0, 0}}},
+        {viewerForm},
+        {lv_1, {.id = 108, .name = "lv_1", .resize = {0, 0, 100, 100}}},
+        {pictbttn_new, {.id = 109, .name = "pictbttn_new"}},
+        {helpWizard},
+        {combo_ops, {.id = 111, .name = "combo_ops", .resize = {25, 0, 25, 0}}},
+        {cb_show_A, {.id = 112, .name = "cb_show_A", .font = "6.Small Fonts", .resize = {50, 0, 0, 0}}},
+        {cb_show_B, {.id = 113, .name = "cb_show_B", .font = "6.Small Fonts", .resize = {100, 0, 0, 0}}},
+        {pictbttn_help, {.id = 114, .name = "pictbttn_help", .resize = {100, 0, 0, 0}}},
+        {label_8, {.id = 115, .name = "label_8", .font = "10.MS Sans Serif.Bold", .resize = {50, 0, 0, 0}}},
+        {label_9, {.id = 116, .name = "label_9"}},
+        {pictbttn_del, {.id = 117, .name = "pictbttn_del"}},
+        {label_1, {.id = 118, .name = "label_1"}},
+        {groupb_1, {.id = 119, .name = "groupb_1", .font = "8.MS Sans Serif.Bold", .resize = {0, 0, 50, 0}}},
+        {groupb_2, {.id = 120, .name = "groupb_2", .font = "8.MS Sans Serif.Bold", .resize = {50, 0, 50, 0}}},
+        {label_2, {.id = 121, .name = "label_2", .resize = {50, 0, 0, 0}}},
+        {groupb_3, {.id = 122, .name = "groupb_3", .font = "8.MS Sans Serif.Bold", .resize = {0, 0, 50, 0}}},
+        {label_3, {.id = 123, .name = "label_3", .resize = {0, 0, 25, 0}}},
+        {groupb_4, {.id = 124, .name = "groupb_4", .font = "8.MS Sans Serif.Bold", .resize = {50, 0, 50, 0}}},
+        {pictbttn_swap, {.id = 125, .name = "pictbttn_swap"}},
+        {label_4, {.id = 126, .name = "label_4", .font = "7.Small Fonts", .resize = {50, 0, 0, 0}}},
+        {label_5, {.id = 127, .name = "label_5", .font = "7.Small Fonts", .resize = {100, 0, 0, 0}}},
+        {checkbox_1, {.id = 128, .name = "checkbox_1", .resize = {50, 0, 50, 0}}},
+        {label_6, {.id = 129, .name = "label_6"}},
+        {label_7, {.id = 130, .name = "label_7"}},
+        {pictbttn_ren, {.id = 131, .name = "pictbttn_ren"}},
+        {label_10, {.id = 132, .name = "label_10"}},
+        {label_11, {.id = 133, .name = "label_11", .resize = {100, 0, 0, 0}}},
+        {label_12, {.id = 134, .name = "label_12", .resize = {100, 0, 0, 0}}},
+        {groupb_5, {.id = 135, .name = "groupb_5", .resize = {0, 0, 100, 100}}},
+        {cb_clear_A, {.id = 136, .name = "cb_clear_A", .font = "6.Small Fonts", .resize = {50, 0, 0, 0}}},
+        {cb_1, {.id = 137, .name = "cb_1", .font = "6.Small Fonts", .resize = {100, 0, 0, 0}}},
+        {pictbttn_shw, {.id = 138, .name = "pictbttn_shw"}},
+        {label_13, {.id = 139, .name = "label_13"}},
+    });
+    frame.SetBindings({
+        {*this, _FormMain_Table},
+    });
 }
 
 __FormMain_Base::~__FormMain_Base()
 {
     WModelessDialog::Destroy();
-    RemoveEventTable(_FormMain_FormTable, this);
 }
 
 WBool __FormMain_Base::Open(WWindow* parent)
@@ -99,85 +74,41 @@ WBool __FormMain_Base::Open(WWindow* parent)
     return WModelessDialog::LoadWindow(parent, WResourceID("ID_FormMain"));
 }
 
-WBool __FormMain_Base::CreateObjects()
-{
-    WBool all = true;
-    ForEachObject([&all](auto*& member, const Layout&) {
-        Allocate(member);
-        all = all && member;
-    });
-    return all;
-}
-
-void __FormMain_Base::SetUpControls()
-{
-    ForEachObject([](auto*& member, const Layout& layout) {
-        if constexpr (isControl<std::remove_reference_t<decltype(*member)>>) {
-            if (layout.font)
-                member->SetFont(WFont(layout.font), true);
-            if (layout.xMove || layout.yMove || layout.widthGrow || layout.heightGrow)
-                member->SetResizeFactors(layout.xMove, layout.yMove, layout.widthGrow, layout.heightGrow);
-            member->SetName(layout.name);
-        }
-    });
-}
-
-void __FormMain_Base::DeleteObjects()
-{
-    ForEachObject([](auto*& member, const Layout&) {
-        delete member;
-        member = nullptr;
-    });
-}
-
 WBool __FormMain_Base::FormCreate(WObject*, WEventData* event)
 {
     Center();
     Initialize();
-    // Without every object the window cannot work: it is not created.
-    if (!CreateObjects()) {
-        Destroy();
-        return false;
-    }
-    auto* statusBar = new WStatusBar;
-    statusBar->Create(this, PixelRect(), WString(), statusBarStyle, 0, 0);
-    SetStatusBar(statusBar);
+    frame.CreateMembers();
+    CreateStatusBar();
     SetDesignMode(false);
-    SetIcon(mainForm == this, WResourceID(mainWindowIcon));
+    frame.SetIcon(mainWindowIcon);
     SetFont(WFont("8.MS Sans Serif"), true);
     SetName("FormMain");
-    ForEachObject([this](auto*& member, const Layout& layout) {
-        if constexpr (isControl<std::remove_reference_t<decltype(*member)>>)
-            member->LoadWindow(this, WResourceID(layout.id));
-    });
-    SetUpControls();
+    frame.BindControls();
+    frame.ApplySettings();
     BindEvents(true);
-    const WBool result = static_cast<FormMain*>(this)->FormSetUp(this, event);
+    const WBool result = frame.SetUp(ownSetUp, event);
     Show(true);
     return result;
 }
 
+void __FormMain_Base::CreateStatusBar()
+{
+    auto* statusBar = new (std::nothrow) WStatusBar;
+    if (!statusBar)
+        return;
+    statusBar->Create(this, PixelRect(), WString(), statusBarStyle, 0, 0);
+    SetStatusBar(statusBar);
+}
+
 void __FormMain_Base::BindEvents(WBool connect)
 {
-    struct Connection {
-        WEventGenerator* source;
-        const WEventTableEntry* table;
-    };
-    const Connection connections[] = {
-        {this, _FormMain_Table},
-    };
-    for (const Connection& connection : connections)
-        if (connect)
-            connection.source->AddEventTable(connection.table, this);
-        else
-            connection.source->RemoveEventTable(connection.table, this);
+    frame.BindEvents(connect);
 }
 
 WBool __FormMain_Base::FormClose(WObject*, WEventData*)
 {
-    if (Destroy() && mainForm == this)
-        WApplication::GetApplication()->Quit(0);
-    return true;
+    return frame.Close();
 }
 
 WBool __FormMain_Base::FormDestroy(WObject*, WEventData*)
@@ -185,6 +116,6 @@ WBool __FormMain_Base::FormDestroy(WObject*, WEventData*)
     BindEvents(false);
     Shutdown();
     DetachMenu();
-    DeleteObjects();
+    frame.DeleteMembers();
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "help/HelpWizard.hpp"
+#include "platform/ui/FormFrame.hpp"
 #include "platform/ui/WCheckBox.hpp"
 #include "platform/ui/WComboBox.hpp"
 #include "platform/ui/WCommandButton.hpp"
@@ -70,23 +71,12 @@ protected:
     WLabel* label_13;
 
 private:
-    // A control's template id and the settings the layout gives it; a null font or all-zero
-    // factors mean that the setting is not made.
-    struct Layout {
-        WInt id;
-        const char* name;
-        const char* font;
-        WInt xMove, yMove, widthGrow, heightGrow;
-    };
-
-    static const WEventTableEntry _FormMain_FormTable[];
     static const WEventTableEntry _FormMain_Table[];
+    // The own class's set-up routine, run just before the window is shown; the own class
+    // defines it.
+    static const WEventHandler ownSetUp;
 
-    // Calls visit(member, layout) for every owned object in member order.
-    template <class Visit>
-    void ForEachObject(Visit visit);
+    void CreateStatusBar();
 
-    WBool CreateObjects();
-    void SetUpControls();
-    void DeleteObjects();
+    FormFrame frame;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/F1Book.hpp"
+#include "platform/ui/FormFrame.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WDialog.hpp"
 #include "platform/ui/WLabel.hpp"
@@ -27,11 +28,12 @@ public:
 
 protected:
     WMenu* menu_1;
-    WMenu* formatMenu;
-    WMenuItem* itemGeneral;
-    WMenuItem* itemFixed2;
-    WMenuItem* itemScientific;
-    WMenuItem* itemFixed4;
+    // Owned by the menu.
+    WMenu* formatMenu = nullptr;
+    WMenuItem* itemGeneral = nullptr;
+    WMenuItem* itemFixed2 = nullptr;
+    WMenuItem* itemScientific = nullptr;
+    WMenuItem* itemFixed4 = nullptr;
     F1Book* F1Book_1;
     WCommandButton* cb_OK;
     WCommandButton* cb_Cancel;
@@ -41,12 +43,14 @@ protected:
     WTextBox* textb_2;
 
 private:
+    // The own class's set-up routine, run just before the window is shown; the own class
+    // defines it.
+    static const WEventHandler ownSetUp;
+
     void CreateMenu();
     void ConnectMenuItem(WMenuItem*& item, WInt commandId, WEventHandler handler);
-    void ApplyControlSettings();
+    void ForgetMenuItems();
+    void SetUpSheet();
 
-    static const WEventTableEntry _formTable[];
-    static const WEventTableEntry _ownTable[];
-    static const WEventTableEntry _cb_OKTable[];
-    static const WEventTableEntry _cb_CancelTable[];
+    FormFrame frame;
 };

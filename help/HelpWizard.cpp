@@ -3,6 +3,8 @@
 #include "platform/core/WPropertySheetEventData.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
 
+const WEventHandler __HelpWizard_Base::ownSetUp = WHandler(&HelpWizard::FormSetUp);
+
 namespace {
 
 const WEventTableEntry sheetTable[] = {

@@ -4,13 +4,6 @@
 
 namespace {
 
-const WEventTableEntry formTable[] = {
-    {CreateEvent, WHandler(&__HelpWizard_Base::FormCreate), nullptr, 0},
-    {CloseEvent, WHandler(&__HelpWizard_Base::FormClose), nullptr, 0},
-    {DestroyEvent, WHandler(&__HelpWizard_Base::FormDestroy), nullptr, 0},
-    {NullEvent, nullptr, nullptr, 0},
-};
-
 const WEventTableEntry finishButtonTable[] = {
     {ClickEvent, WHandler(&HelpWizard::FinishClick), nullptr, 0},
     {NullEvent, nullptr, nullptr, 0},
@@ -22,18 +15,29 @@ const WEventTableEntry cancelButtonTable[] = {
 };
 
 constexpr WInt formIcon = 110;
+constexpr WInt tabWidth = 96;
 
 } // namespace
 
-__HelpWizard_Base::__HelpWizard_Base()
+__HelpWizard_Base::__HelpWizard_Base() : frame(*this, FormFrame::FormTable<__HelpWizard_Base>())
 {
-    AddEventTable(formTable, this);
+    frame.SetMembers({
+        {tabctrl_wizard_pages, {.id = 101, .name = "tabctrl_wizard_pages"}},
+        {cb_Back, {.id = 102, .name = "cb_Back", .state = false}},
+        {cb_Next, {.id = 103, .name = "cb_Next", .state = false}},
+        {cb_Finish, {.id = 104, .name = "cb_Finish", .state = false}},
+        {cb_Help, {.id = 105, .name = "cb_Help", .state = false}},
+        {cb_Cancel, {.id = 106, .name = "cb_Cancel", .state = false}},
+    });
+    frame.SetBindings({
+        {cb_Finish, finishButtonTable},
+        {cb_Cancel, cancelButtonTable},
+    });
 }
 
 __HelpWizard_Base::~__HelpWizard_Base()
 {
     WDialog::Destroy();
-    RemoveEventTable(formTable, this);
 }
 
 WBool __HelpWizard_Base::Open(WWindow* parent)
@@ -41,41 +45,24 @@ WBool __HelpWizard_Base::Open(WWindow* parent)
     return LoadWindow(parent, WResourceID("ID_HelpWizard"));
 }
 
-WBool __HelpWizard_Base::FormCreate(WObject* source, WEventData* event)
+WBool __HelpWizard_Base::FormCreate(WObject*, WEventData* event)
 {
     Center();
-    tabctrl_wizard_pages = new WTabControl();
-    cb_Back = new WCommandButton();
-    cb_Next = new WCommandButton();
-    cb_Finish = new WCommandButton();
-    cb_Help = new WCommandButton();
-    cb_Cancel = new WCommandButton();
-    SetIcon(false, WResourceID(formIcon)); // the class icon is the main window's
+    frame.CreateMembers();
+    frame.SetIcon(formIcon);
     SetFont(WFont("8.MS Sans Serif"));
     SetName("HelpWizard");
-    tabctrl_wizard_pages->LoadWindow(this, 101);
-    cb_Back->LoadWindow(this, 102);
-    cb_Next->LoadWindow(this, 103);
-    cb_Finish->LoadWindow(this, 104);
-    cb_Help->LoadWindow(this, 105);
-    cb_Cancel->LoadWindow(this, 106);
-    tabctrl_wizard_pages->SetItemSize(96, 0);
-    tabctrl_wizard_pages->SetName("tabctrl_wizard_pages");
-    cb_Back->SetState(false);
-    cb_Back->SetName("cb_Back");
-    cb_Next->SetState(false);
-    cb_Next->SetName("cb_Next");
-    cb_Finish->SetState(false);
-    cb_Finish->SetName("cb_Finish");
-    cb_Help->SetState(false);
-    cb_Help->SetName("cb_Help");
-    cb_Cancel->SetState(false);
-    cb_Cancel->SetName("cb_Cancel");
+    frame.BindControls();
+    if (tabctrl_wizard_pages)
+        tabctrl_wizard_pages->SetItemSize(tabWidth, 0);
+    frame.ApplySettings();
     BindEvents(true);
-    CreatePages();
-    AttachPages();
+    if (tabctrl_wizard_pages) {
+        CreatePages();
+        AttachPages();
+    }
     SetTabOrder();
-    return static_cast<HelpWizard*>(this)->FormSetUp(source, event);
+    return frame.SetUp(ownSetUp, event);
 }
 
 void __HelpWizard_Base::CreatePages()
@@ -96,27 +83,9 @@ void __HelpWizard_Base::AttachPages()
         tabctrl_wizard_pages->SetTabWindow(tab, pages[tab], true, true, true);
 }
 
-void __HelpWizard_Base::BindEvents(WBool connect)
+// The pages go with the tab control, which owns them.
+void __HelpWizard_Base::ForgetPages()
 {
-    if (connect) {
-        cb_Finish->AddEventTable(finishButtonTable, this);
-        cb_Cancel->AddEventTable(cancelButtonTable, this);
-    } else {
-        cb_Finish->RemoveEventTable(finishButtonTable, this);
-        cb_Cancel->RemoveEventTable(cancelButtonTable, this);
-    }
-}
-
-// The wizard's form is never the main window, so closing it never ends the program.
-WBool __HelpWizard_Base::FormClose(WObject*, WEventData*)
-{
-    Destroy();
-    return true;
-}
-
-WBool __HelpWizard_Base::FormDestroy(WObject*, WEventData*)
-{
-    BindEvents(false);
     tabForm1 = nullptr;
     tabForm2 = nullptr;
     tabForm3 = nullptr;
@@ -124,23 +93,27 @@ WBool __HelpWizard_Base::FormDestroy(WObject*, WEventData*)
     tabForm5 = nullptr;
     tabForm6 = nullptr;
     tabForm7 = nullptr;
-    delete tabctrl_wizard_pages;
-    tabctrl_wizard_pages = nullptr;
-    delete cb_Back;
-    cb_Back = nullptr;
-    delete cb_Next;
-    cb_Next = nullptr;
-    delete cb_Finish;
-    cb_Finish = nullptr;
-    delete cb_Help;
-    cb_Help = nullptr;
-    delete cb_Cancel;
-    cb_Cancel = nullptr;
+}
+
+void __HelpWizard_Base::BindEvents(WBool connect)
+{
+    frame.BindEvents(connect);
+}
+
+WBool __HelpWizard_Base::FormClose(WObject*, WEventData*)
+{
+    return frame.Close();
+}
+
+WBool __HelpWizard_Base::FormDestroy(WObject*, WEventData*)
+{
+    BindEvents(false);
+    ForgetPages();
+    frame.DeleteMembers();
     return false;
 }
 
 void __HelpWizard_Base::SetTabOrder()
 {
-    WWindow* const controls[] = {tabctrl_wizard_pages, cb_Back, cb_Next, cb_Finish, cb_Help, cb_Cancel};
-    WWindow::SetTabOrder(6, controls);
+    frame.SetTabOrder();
 }

@@ -7,6 +7,7 @@
 #include "help/TabForm5.hpp"
 #include "help/TabForm6.hpp"
 #include "help/TabForm7.hpp"
+#include "platform/ui/FormFrame.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WDialog.hpp"
 #include "platform/ui/WTabControl.hpp"
@@ -35,26 +36,33 @@ public:
     TabForm5* tabForm5 = nullptr;
     TabForm6* tabForm6 = nullptr;
     TabForm7* tabForm7 = nullptr;
-    WTabControl* tabctrl_wizard_pages = nullptr;
-    WCommandButton* cb_Back = nullptr;
-    WCommandButton* cb_Next = nullptr;
-    WCommandButton* cb_Finish = nullptr;
-    WCommandButton* cb_Help = nullptr;
-    WCommandButton* cb_Cancel = nullptr;
+    WTabControl* tabctrl_wizard_pages;
+    WCommandButton* cb_Back;
+    WCommandButton* cb_Next;
+    WCommandButton* cb_Finish;
+    WCommandButton* cb_Help;
+    WCommandButton* cb_Cancel;
 
     virtual void SetTabOrder();
 
 private:
+    // The own class's set-up routine, run instead of showing the form; the own class defines it.
+    static const WEventHandler ownSetUp;
+
     // Creates a page form as a child of this form and gives it its tab; the result of opening
     // it is not looked at: a page without a window is handed on all the same.
     template <class Page>
     void CreatePage(Page*& member, WInt tab, const char* caption)
     {
-        member = new Page();
-        member->Open(this);
+        member = new (std::nothrow) Page();
+        if (member)
+            member->Open(this);
         tabctrl_wizard_pages->InsertTab(tab, caption);
     }
 
     void CreatePages();
     void AttachPages();
+    void ForgetPages();
+
+    FormFrame frame;
 };

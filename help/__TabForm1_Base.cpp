@@ -1,58 +1,13 @@
 #include "help/__TabForm1_Base.hpp"
 
-namespace {
-
-const __TabForm1_Base::Frame::Rows controlRows = {{
-    {"label_1", "14.MS Sans Serif"},
-    {"label_2", "12.MS Sans Serif"},
-    {"pictb_2", nullptr, HelpPageControl::noColor, 103},
-    {"label_3"},
-    {"label_4"},
-    {"pictb_1", nullptr, HelpPageControl::noColor, 0, 114},
-}};
-
-} // namespace
-
-__TabForm1_Base::__TabForm1_Base()
+__TabForm1_Base::__TabForm1_Base() : HelpPage("TabForm1")
 {
-    AddEventTable(Frame::FormTable<__TabForm1_Base>(), this);
-}
-
-__TabForm1_Base::~__TabForm1_Base()
-{
-    WModelessDialog::Destroy();
-    RemoveEventTable(Frame::FormTable<__TabForm1_Base>(), this);
-}
-
-WBool __TabForm1_Base::Open(WWindow* parent)
-{
-    return LoadWindow(parent, WResourceID("ID_TabForm1"));
-}
-
-WBool __TabForm1_Base::FormCreate(WObject*, WEventData*)
-{
-    Frame::Build(*this, "TabForm1", Controls(), controlRows);
-    BindEvents(true);
-    SetTabOrder();
-    Show(true);
-    return false;
-}
-
-void __TabForm1_Base::BindEvents(WBool) {}
-
-WBool __TabForm1_Base::FormClose(WObject*, WEventData*)
-{
-    return Frame::Close(*this);
-}
-
-WBool __TabForm1_Base::FormDestroy(WObject*, WEventData*)
-{
-    BindEvents(false);
-    Frame::DeleteControls(Controls());
-    return false;
-}
-
-void __TabForm1_Base::SetTabOrder()
-{
-    Frame::SetTabOrder(Controls());
+    SetControls({
+        {label_1, {.id = 101, .name = "label_1", .font = "14.MS Sans Serif"}},
+        {label_2, {.id = 102, .name = "label_2", .font = "12.MS Sans Serif"}},
+        {pictb_2, {.id = 103, .name = "pictb_2", .icon = 103}},
+        {label_3, {.id = 104, .name = "label_3"}},
+        {label_4, {.id = 105, .name = "label_4"}},
+        {pictb_1, {.id = 106, .name = "pictb_1", .bitmap = 114}},
+    });
 }

@@ -5,6 +5,8 @@
 
 #include <thread>
 
+class WForm;
+
 // The application object: the source of StartEvent, RunEvent and EndEvent, the program's
 // module, and the thread its quit message goes to.
 class WApplication : public WEventGenerator {
@@ -18,6 +20,10 @@ public:
     // Posts the quit message carrying the exit code to the application's thread.
     void Quit(WInt exitCode);
 
+    // The form whose closing ends the program; null while there is none.
+    WForm* GetMainWindow() const { return _mainWindow; }
+    void SetMainWindow(WForm* form) { _mainWindow = form; }
+
     // The module whose resources the forms are made from.
     WModuleHandle GetModule() const { return _module; }
     void SetModule(WModuleHandle module) { _module = module; }
@@ -27,5 +33,6 @@ protected:
 
 private:
     WModuleHandle _module = nullptr;
+    WForm* _mainWindow = nullptr;
     std::thread::id _thread;
 };

@@ -79,8 +79,16 @@ WForm::WForm()
 
 WForm::~WForm()
 {
+    if (IsMainWindow())
+        WApplication::GetApplication()->SetMainWindow(nullptr);
     RemoveEventTable(_platformTable);
     delete _statusBar;
+}
+
+WBool WForm::IsMainWindow() const
+{
+    const WApplication* application = WApplication::GetApplication();
+    return application && application->GetMainWindow() == this;
 }
 
 WModuleHandle WForm::Resolve(WModuleHandle module)

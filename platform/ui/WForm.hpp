@@ -28,6 +28,9 @@ public:
     WForm();
     ~WForm() override;
 
+    // True when the form is the application's main window.
+    WBool IsMainWindow() const;
+
     // The pre-create check; the platform's answers true.
     virtual WBool BeforeCreate() { return true; }
 

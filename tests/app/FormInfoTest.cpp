@@ -574,7 +574,7 @@ struct MainWindowProbe : FormMain {
 TEST_F(FormInfoTest, TheMainWindowKeepsOneCreatorAndOpensItOverItself)
 {
     MainWindowProbe main;
-    mainForm = &main;
+    SetMainForm(&main);
     ModalScript script({ModalScript::ClickButton("Cancel"), [&main](wxWindow* dialog) {
                             EXPECT_EQ(dialog->GetParent(), main.GetNative());
                             EXPECT_FALSE(main.GetNative()->IsEnabled());
@@ -591,7 +591,7 @@ TEST_F(FormInfoTest, TheMainWindowKeepsOneCreatorAndOpensItOverItself)
     EXPECT_EQ(main.Creator(), creator) << "one creator serves every opening";
     main.Destroy();
     EXPECT_EQ(main.Creator(), nullptr);
-    mainForm = nullptr;
+    SetMainForm(nullptr);
 }
 
 } // namespace

@@ -44,14 +44,14 @@ protected:
     {
         application.SetModule(&EmbeddedResources::Program());
         form = new Probe;
-        mainForm = form;
+        SetMainForm(form);
         ASSERT_TRUE(form->Open(nullptr));
         ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
     }
     void TearDown() override
     {
         delete form;
-        mainForm = nullptr;
+        SetMainForm(nullptr);
     }
 
     wxRect Rect(const std::string& name) { return form->Controls().at(name)->GetNative()->GetRect(); }
@@ -157,7 +157,7 @@ TEST_P(ClosingTheWindow, DestroysItWithItsControlsAndQuitsOnlyForTheMainWindow)
 {
     const bool isMainWindow = GetParam();
     if (!isMainWindow)
-        mainForm = nullptr;
+        SetMainForm(nullptr);
     GuiTest::PressCloseBox(form->GetNative());
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative() == nullptr; }));
     for (const auto& [name, control] : form->Controls())
