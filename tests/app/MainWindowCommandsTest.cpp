@@ -239,6 +239,7 @@ TEST_F(MainWindowCommands, NewCommandsOpenTheCreatorWithTheirKindAndComment)
             commands[i].give();
             ASSERT_EQ(script.Seen(), 1) << i;
         }
+        ASSERT_TRUE(GuiTest::WaitUntil([&] { return TopLevel()->IsEnabled(); })) << "the creator has gone";
         EXPECT_EQ(comment, commands[i].comment) << i;
         EXPECT_TRUE(optionChecked) << i;
         ASSERT_EQ(form->lv_1->GetCount(), static_cast<WInt>(i + 1));
