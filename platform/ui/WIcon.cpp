@@ -9,7 +9,10 @@ WIcon::WIcon(const WResourceID& id, WModuleHandle module)
 {
     if (!id.IsNumber())
         return;
-    const wxBitmap icon = WImages::Icon(WForm::Resolve(module), id.Number());
-    if (icon.IsOk())
-        _native = std::make_shared<const wxBitmap>(icon);
+    const WModuleHandle resources = WForm::Resolve(module);
+    const wxBitmap icon = WImages::Icon(resources, id.Number());
+    if (!icon.IsOk())
+        return;
+    _native = std::make_shared<const wxBitmap>(icon);
+    _bundle = std::make_shared<const wxIconBundle>(WImages::Icons(resources, id.Number()));
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class wxBitmap;
+class wxIconBundle;
 
 // An icon from a module's icon resource, at the system's icon size; empty when there is no
 // such resource. Copies share the image.
@@ -19,7 +20,10 @@ public:
 
     // The platform's way to the image; null when empty.
     const wxBitmap* GetNative() const { return _native.get(); }
+    // The resource's images at every size it has; null when empty.
+    const wxIconBundle* GetBundle() const { return _bundle.get(); }
 
 private:
     std::shared_ptr<const wxBitmap> _native;
+    std::shared_ptr<const wxIconBundle> _bundle;
 };

@@ -1,6 +1,10 @@
 #include "platform/ui/WWindow.hpp"
 
+#include "platform/core/WDragDropEventData.hpp"
+#include "platform/ui/FormatDropTarget.hpp"
+#include "platform/ui/WForm.hpp"
 #include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/WPopupMenu.hpp"
 
 #include <unordered_map>
 
@@ -48,6 +52,7 @@ void WWindow::DetachNative()
         return;
     Registry().erase(_native);
     _native = nullptr;
+    _popupBound = false;
     *_self = nullptr;
     _self = std::make_shared<WWindow*>(this);
 }
@@ -170,4 +175,64 @@ void WWindow::SetTabOrder(WInt count, WWindow* const* windows)
     for (WInt i = 1; i < count; ++i)
         if (windows[i]->_native && windows[i - 1]->_native)
             windows[i]->_native->MoveAfterInTabOrder(windows[i - 1]->_native);
+}
+
+WBool WWindow::SetHeight(WInt height, WBool repaint)
+{
+    if (!_native || height < 0)
+        return false;
+    _native->SetSize(wxDefaultCoord, wxDefaultCoord, _native->GetSize().x, height, wxSIZE_USE_EXISTING);
+    if (repaint)
+        _native->Refresh();
+    return true;
+}
+
+WBool WWindow::SetDragFormat(const WString& format)
+{
+    _dragFormat = format;
+    return true;
+}
+
+WBool WWindow::SetDropFormat(const WString& format)
+{
+    if (!_native)
+        return false;
+    _dropFormat = format;
+    _native->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    return true;
+}
+
+void WWindow::Dropped(const WString& format, const WString& text)
+{
+    WDragDropEventData data;
+    data.format = format;
+    data.text = text;
+    const std::shared_ptr<WWindow*> link = _self;
+    if (ProcessEvent(DragDropEvent, &data) || !*link || !_native || !_native->IsEnabled())
+        return;
+    SetText(text);
+    _native->Refresh();
+}
+
+WBool WWindow::SetPopupMenu(WPopupMenu* menu)
+{
+    if (!_native)
+        return false;
+    _popupMenu = menu ? menu->Link() : nullptr;
+    if (!_popupBound) {
+        BindNative(*this, _native, wxEVT_CONTEXT_MENU, [](WWindow& window, wxContextMenuEvent&) {
+            window.ShowPopupMenu();
+        });
+        _popupBound = true;
+    }
+    if (WForm* form = menu ? WForm::FormOf(_native) : nullptr)
+        menu->AttachKeysTo(*form);
+    return true;
+}
+
+void WWindow::ShowPopupMenu()
+{
+    WPopupMenu* const menu = _popupMenu ? *_popupMenu : nullptr;
+    if (menu && _native->IsEnabled())
+        menu->Popup(*this);
 }
