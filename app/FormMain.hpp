@@ -4,6 +4,9 @@
 #include "engine/Korvane.hpp"
 #include "platform/core/WString.hpp"
 
+#include <memory>
+
+class WImageList;
 class WStatusBar;
 
 // The main window: the matrix list with its two operand slots, and the commands on them. Each
@@ -94,4 +97,7 @@ private:
     void CreateImageLists();
     void SetUpStatusBar();
     void AddSampleMatrices();
+
+    std::unique_ptr<WImageList> largeImages;
+    std::unique_ptr<WImageList> smallImages;
 };

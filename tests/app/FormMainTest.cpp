@@ -16,6 +16,9 @@
 
 namespace {
 
+// BS_BITMAP: a picture button, which sizes itself to its picture.
+constexpr std::uint32_t imageButtonStyle = 0x80;
+
 // The main window with its controls in reach, opened as the program opens it.
 class OpenMainWindow : public testing::Test {
 protected:
@@ -95,7 +98,8 @@ TEST_F(OpenMainWindow, PlacesControlsAtTheirDialogUnitPositions)
         const wxWindow* native = form->GetClientNative()->FindWindow(control.id);
         ASSERT_NE(native, nullptr) << control.id;
         EXPECT_EQ(native->GetPosition(), wxPoint(at.x, at.y)) << control.id;
-        if (control.windowClass != "COMBOBOX") {
+        const bool pictureButton = control.windowClass == "BUTTON" && (control.style & imageButtonStyle);
+        if (control.windowClass != "COMBOBOX" && !pictureButton) {
             EXPECT_EQ(native->GetSize(), wxSize(at.width, at.height)) << control.id;
         }
     }
