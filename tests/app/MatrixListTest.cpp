@@ -1,6 +1,5 @@
-#include "GuiTest.hpp"
 #include "LargeBlocks.hpp"
-#include "ModalScript.hpp"
+#include "MainWindowTest.hpp"
 #include "UserInput.hpp"
 
 #include "app/ApplicationClass.hpp"
@@ -102,38 +101,9 @@ struct CreatorRecord {
     std::string index, name, rows, columns, comment;
 };
 
-// The main window as the program opens it, with its state in reach.
-class MatrixList : public testing::Test {
+// The main window with the list's items and the creator's and the confirmation's answers in reach.
+class MatrixList : public MainWindowTest {
 protected:
-    struct Probe : FormMain {
-        using FormMain::firstSlot;
-        using FormMain::lv_1;
-        using FormMain::secondSlot;
-        using FormMain::statusBar;
-        using FormMain::textb_A;
-        using FormMain::textb_B;
-        using FormMain::combo_ops;
-    };
-
-    Probe* form = nullptr;
-
-    void SetUp() override { application.SetModule(&EmbeddedResources::Program()); }
-    void TearDown() override
-    {
-        delete form;
-        mainForm = nullptr;
-    }
-
-    void OpenWith(ModalScript::Step startUpHelp)
-    {
-        ModalScript script({startUpHelp});
-        form = new Probe;
-        mainForm = form;
-        ASSERT_TRUE(form->Open(nullptr));
-        ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
-    }
-    void Open() { OpenWith(ModalScript::ClickButton("Cancel")); }
-
     wxListCtrl* List() const { return dynamic_cast<wxListCtrl*>(form->lv_1->GetNative()); }
 
     Items Listed() const
@@ -516,7 +486,7 @@ TEST_F(MatrixList, ClosingTheWindowWithoutQuitReleasesTheListedMatrices)
     form->AddMatrix(Korvane(1000, 200), "", "");
     form->AddMatrix(Korvane(200, 1000), "", "");
     ASSERT_EQ(LargeBlocks::Alive(), 2);
-    mainForm = nullptr; // no quit request left for the test's own loop
+    SetMainForm(nullptr); // no quit request left for the test's own loop
     GuiTest::PressCloseBox(form->GetNative());
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative() == nullptr; }));
     EXPECT_EQ(LargeBlocks::Alive(), 0);
