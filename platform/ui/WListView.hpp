@@ -69,4 +69,5 @@ private:
     WInt _selectedCount = 0;
     // The in-place edit box whose Enter and Esc are taken care of, while it exists.
     const wxTextCtrl* _guardedEditor = nullptr;
+    bool _editing = false;
 };
