@@ -78,7 +78,7 @@ TEST_F(DragDropTest, AHandlerThatAnswersTrueKeepsTheBoxText)
     EXPECT_EQ(first.GetText(), "A");
 }
 
-TEST_F(DragDropTest, AWindowWithoutTheFormatOffersNoDrop)
+TEST_F(DragDropTest, WindowsWithoutTheFormatOrDisabledKeepTheirText)
 {
     second.SetDropFormat("Other");
     plain.SetText("plain");
@@ -86,6 +86,10 @@ TEST_F(DragDropTest, AWindowWithoutTheFormatOffersNoDrop)
     ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(plain.GetNative())));
     EXPECT_EQ(second.GetText(), "");
     EXPECT_EQ(plain.GetText(), "plain");
+    first.SetEnabled(false);
+    ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(first.GetNative())));
+    EXPECT_EQ(first.GetText(), "");
+    first.SetEnabled(true);
     // A list without a drag format starts no drag.
     list.SetDragFormat("");
     ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(first.GetNative())));
