@@ -60,6 +60,12 @@ wxWindow* MainWindow::TopLevel() const
     return wxGetTopLevelParent(form->GetNative());
 }
 
+wxPoint MainWindow::CentreOnScreen(const wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(wxPoint(size.x / 2, size.y / 2));
+}
+
 namespace {
 
 void CollectTexts(wxWindow* window, std::string& text)
