@@ -160,6 +160,14 @@ TEST_F(PopupMenuTest, ARightClickOnTheListShowsTheMenuAtThePointer)
     EXPECT_LE(std::abs(origin->y - at.y), 10);
 }
 
+TEST_F(PopupMenuTest, ADisabledListShowsNoMenu)
+{
+    list.SetEnabled(false);
+    OpenMenuWatch watch;
+    ASSERT_TRUE(XInput().MoveTo(ItemOnScreen(0) + wxPoint(10, 0)).Press(3).Release(3).Pause(400).Play());
+    EXPECT_FALSE(watch.open);
+}
+
 TEST_F(PopupMenuTest, EscClosesOnlyTheOpenMenu)
 {
     const wxPoint at = ItemOnScreen(0) + wxPoint(10, 0);
