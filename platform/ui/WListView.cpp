@@ -46,7 +46,8 @@ WInt WListView::GetCount(WBool) const
 WInt WListView::AddItem(const WString& text, WInt image, WInt, WInt index, void* data)
 {
     wxListCtrl* list = ListOf(*this);
-    if (!list)
+    // A report holds items only under columns.
+    if (!list || (list->InReportView() && list->GetColumnCount() == 0))
         return -1;
     const long at = index < 0 || index > list->GetItemCount() ? list->GetItemCount() : index;
     const long added = list->InsertItem(at, wxString::FromUTF8(text.GetText()), image);
