@@ -4,33 +4,254 @@
 #include "app/FormVal.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WDragDropEventData.hpp"
+#include "platform/core/WListViewLabelEditData.hpp"
 #include "platform/ui/WBusyCursor.hpp"
+#include "platform/ui/WIcon.hpp"
+#include "platform/ui/WImageList.hpp"
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
 #include <utility>
+#include <vector>
+
+namespace {
+
+constexpr WInt nameColumn = 0;
+constexpr WInt sizeColumn = 1;
+constexpr WInt commentColumn = 2;
+constexpr WInt matrixImage = 0;
+
+constexpr WLong zerosType = 1;
+constexpr WLong identityType = 2;
+constexpr WLong randomType = 3;
+
+// The list's images: a matrix, a new matrix, an information sign.
+constexpr WInt listIcons[] = {100, 102, 110};
+
+const char* const deleteCaption = "Matrix Manipulation";
+
+// 'A' + n is a name while it is printable text; beyond '~' the names count the items.
+constexpr WInt lastPrintableName = '~' - 'A';
+
+} // namespace
 
 const WEventHandler __FormMain_Base::ownSetUp = WHandler(&FormMain::FormSetUp);
 
-FormMain::FormMain() : firstSlot(-1), secondSlot(-1), statusBar(nullptr) {}
+FormMain::FormMain() : firstSlot(-1), secondSlot(-1), statusBar(nullptr)
+{
+    AddEventHandler(DestroyEvent, this, WHandler(&FormMain::ReleaseListedMatrices));
+}
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    ReleaseListedMatrices(this, nullptr);
+    RemoveEventHandler(DestroyEvent, this, WHandler(&FormMain::ReleaseListedMatrices));
+}
 
 WBool FormMain::FormSetUp(WObject*, WEventData*)
 {
-    // The start-up help, before the window shows itself.
-    if (helpWizard)
-        helpWizard->Open(this);
+    // Members that could not be allocated leave the window without its list.
+    if (!lv_1 || !combo_ops || !helpWizard || !GetStatusBar())
+        return false;
+    CreateImageLists();
+    lv_1->AddColumn("Name", 100);
+    lv_1->AddColumn("Size", 55);
+    lv_1->AddColumn("Comments", 120);
+    combo_ops->SetText(combo_ops->GetString(0));
+    SetUpStatusBar();
+    if (helpWizard->Open(this) && helpWizard->GetResult() != 0)
+        AddSampleMatrices();
+    return false;
+}
+
+void FormMain::CreateImageLists()
+{
+    largeImages = std::make_unique<WImageList>();
+    smallImages = std::make_unique<WImageList>();
+    largeImages->Create(32, 32, 1, 10, 5);
+    smallImages->Create(16, 16, 1, 10, 5);
+    for (WInt id : listIcons) {
+        largeImages->AddIcon(WIcon(WResourceID(id)));
+        smallImages->AddIcon(WIcon(WResourceID(id)));
+    }
+    lv_1->SetImageList(largeImages.get(), 0);
+    lv_1->SetImageList(smallImages.get(), 1);
+}
+
+void FormMain::SetUpStatusBar()
+{
+    static const WInt partEdges[] = {120, 240};
+    statusBar = GetStatusBar();
+    statusBar->SetSimple(false);
+    statusBar->SetParts(2, partEdges);
+    statusBar->SetText(0, "p1", 0);
+    statusBar->SetText(1, "p2", 0);
+}
+
+// One local matrix filled twice: the first listed copy keeps its own values.
+void FormMain::AddSampleMatrices()
+{
+    Korvane sample;
+    sample.Randomize(6, 6, 1.0);
+    AddMatrix(sample, WString(), "Test Matrix");
+    sample.Randomize(6, 1, 1.0);
+    AddMatrix(sample, WString(), "Test Vector");
+}
+
+WString FormMain::DefaultName() const
+{
+    const WInt n = lv_1->GetCount();
+    WString name;
+    if (n <= lastPrintableName)
+        return name.Sprintf("%c", 'A' + n);
+    return name.Sprintf("M%d", n + 1);
+}
+
+WString FormMain::SizeText(const Korvane& m)
+{
+    WString text;
+    return text.Sprintf("[%dx%d]", static_cast<int>(m.Rows()), static_cast<int>(m.Cols()));
+}
+
+WInt FormMain::NewMatrix(WInt type, WString& comment)
+{
+    const WString defaultName = DefaultName();
+    FormInfoFDXStruct record;
+    __FormInfo_Base::SetFDXDefaults(&record);
+    record.index.Sprintf("%d", lv_1->GetCount());
+    record.name = defaultName;
+    record.comment = comment;
+    record.type = type;
+    record.rows = "3";
+    record.columns = "3";
+    if (!creatorForm->Open(this, &record) || creatorForm->GetResult() == 0)
+        return -1;
+    const WString name = record.name.IsEmpty() ? defaultName : record.name;
+    comment = record.comment;
+    Korvane* matrix = MakeMatrix(record.rows, record.columns, record.type);
+    if (!matrix)
+        return -1;
+    return AppendItem(matrix, name, comment);
+}
+
+Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong type)
+{
+    const auto r = static_cast<std::uint32_t>(rows.ConvertToLong());
+    const auto c = static_cast<std::uint32_t>(columns.ConvertToLong());
+    try {
+        auto* matrix = new Korvane(r, c);
+        if (type == identityType)
+            matrix->SetDiagonal(0, 0, 1.0);
+        else if (type == randomType)
+            matrix->Randomize(0, 0, 10.0);
+        return matrix;
+    } catch (const MatrixStorageError& error) {
+        WMessageBox::Message(this, error.what(), deleteCaption, WMessageBox::IconStop);
+        return nullptr;
+    }
+}
+
+WInt FormMain::AddMatrix(const Korvane& m, const WString& name, const WString& comment)
+{
+    return AppendItem(new Korvane(m), name.IsEmpty() ? DefaultName() : name, comment);
+}
+
+// The item takes the matrix; one the list cannot take is released again.
+WInt FormMain::AppendItem(Korvane* matrix, const WString& name, const WString& comment)
+{
+    const WInt index = lv_1->AddItem(name, matrixImage, -1, -1, matrix);
+    if (index < 0) {
+        delete matrix;
+        return -1;
+    }
+    lv_1->SetItemText(index, SizeText(*matrix), sizeColumn);
+    lv_1->SetItemText(index, comment, commentColumn);
+    return index;
+}
+
+Korvane* FormMain::MatrixAt(WInt index) const
+{
+    return static_cast<Korvane*>(lv_1->GetItemData(index));
+}
+
+WBool FormMain::ShowMatrix(WInt& index)
+{
+    WString name = lv_1->GetItemText(index, nameColumn);
+    Korvane* matrix = MatrixAt(index);
+    if (!matrix)
+        return false;
+    WString comment = lv_1->GetItemText(index, commentColumn);
+    if (!viewerForm->Edit(this, name, *matrix, comment))
+        return false;
+    lv_1->SetItemText(index, comment, commentColumn);
+    return true;
+}
+
+WBool FormMain::DeleteMatrix(WInt& index)
+{
+    const WString question = "Are you sure you want to delete Matrix\n" + lv_1->GetItemText(index, nameColumn) +
+                             " (" + lv_1->GetItemText(index, commentColumn) + ")";
+    if (WMessageBox::Message(this, question, deleteCaption, WMessageBox::YesNo) != WMessageBox::ResultYes)
+        return false;
+    if (firstSlot == index) {
+        firstSlot = -1;
+        textb_A->SetText(WString());
+    }
+    if (secondSlot == index) {
+        secondSlot = -1;
+        textb_B->SetText(WString());
+    }
+    Korvane* matrix = MatrixAt(index);
+    if (!lv_1->DeleteItem(index))
+        return false;
+    delete matrix;
+    if (firstSlot > index)
+        --firstSlot;
+    if (secondSlot > index)
+        --secondSlot;
+    --index;
+    return true;
+}
+
+void FormMain::RenameMatrix(WInt& index)
+{
+    lv_1->SetFocus();
+    lv_1->EditLabel(index);
+    const WString label = lv_1->GetItemText(index, nameColumn);
+    if (firstSlot == index)
+        textb_A->SetText(label);
+    if (secondSlot == index)
+        textb_B->SetText(label);
+}
+
+WBool FormMain::ListEndLabelEdit(WObject*, WEventData* event)
+{
+    const auto* edit = static_cast<const WListViewLabelEditData*>(event);
+    if (edit->cancelled)
+        return false;
+    if (firstSlot == edit->index)
+        textb_A->SetText(edit->text);
+    if (secondSlot == edit->index)
+        textb_B->SetText(edit->text);
+    return false;
+}
+
+// The items go first, then their matrices, so no item is left holding a released one.
+WBool FormMain::ReleaseListedMatrices(WObject*, WEventData*)
+{
+    if (!lv_1)
+        return false;
+    std::vector<Korvane*> matrices;
+    for (WInt i = 0; i < lv_1->GetCount(); ++i)
+        matrices.push_back(MatrixAt(i));
+    lv_1->DeleteAllItems();
+    for (Korvane* matrix : matrices)
+        delete matrix;
     return false;
 }
 
 namespace {
-
-// The kinds of matrix the creator makes.
-constexpr WInt zerosType = 1;
-constexpr WInt identityType = 2;
-constexpr WInt randomType = 3;
 
 // The drag format of the list's matrices.
 const char* const matrixFormat = "Mtx";
@@ -303,11 +524,9 @@ WBool FormMain::HelpClick(WObject*, WEventData*)
     return false;
 }
 
-WBool FormMain::QuitClick(WObject*, WEventData*)
+WBool FormMain::QuitClick(WObject* source, WEventData* event)
 {
-    for (WInt i = 0; i < lv_1->GetCount(); ++i)
-        delete MatrixAt(i);
-    lv_1->DeleteAllItems();
+    ReleaseListedMatrices(source, event);
     Close();
     return false;
 }
@@ -351,7 +570,7 @@ void FormMain::ShowOperand(WInt& slot, WTextBox& box)
 {
     if (slot < 0)
         return;
-    box.SetText(lv_1->GetItemText(slot, 0));
+    box.SetText(lv_1->GetItemText(slot, nameColumn));
     ShowMatrix(slot);
 }
 
@@ -393,8 +612,8 @@ WBool FormMain::EvaluateClick(WObject*, WEventData*)
 
 WString FormMain::LabelOf(WInt index) const
 {
-    const WString comment = lv_1->GetItemText(index, 2);
-    return comment.IsEmpty() ? lv_1->GetItemText(index, 0) : comment;
+    const WString comment = lv_1->GetItemText(index, commentColumn);
+    return comment.IsEmpty() ? lv_1->GetItemText(index, nameColumn) : comment;
 }
 
 void FormMain::ListResult(const Korvane& result, const WString& expression, WBool showContents)
@@ -404,7 +623,7 @@ void FormMain::ListResult(const Korvane& result, const WString& expression, WBoo
     textb_B->SetText(WString());
     if (showContents) {
         ShowMatrix(firstSlot);
-        textb_A->SetText(lv_1->GetItemText(firstSlot, 0));
+        textb_A->SetText(lv_1->GetItemText(firstSlot, nameColumn));
     } else
         RenameMatrix(firstSlot);
 }

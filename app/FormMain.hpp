@@ -4,6 +4,9 @@
 #include "engine/Korvane.hpp"
 #include "platform/core/WString.hpp"
 
+#include <memory>
+
+class WImageList;
 class WMenuItem;
 class WStatusBar;
 
@@ -104,4 +107,7 @@ private:
     // The label an operand shows in an expression: its comment, else its name.
     WString LabelOf(WInt index) const;
     void ListResult(const Korvane& result, const WString& expression, WBool showContents);
+
+    std::unique_ptr<WImageList> largeImages;
+    std::unique_ptr<WImageList> smallImages;
 };

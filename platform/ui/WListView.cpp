@@ -46,7 +46,8 @@ WInt WListView::GetCount(WBool) const
 WInt WListView::AddItem(const WString& text, WInt image, WInt, WInt index, void* data)
 {
     wxListCtrl* list = ListOf(*this);
-    if (!list)
+    // A report holds items only under columns.
+    if (!list || (list->InReportView() && list->GetColumnCount() == 0))
         return -1;
     const long at = index < 0 || index > list->GetItemCount() ? list->GetItemCount() : index;
     const long added = list->InsertItem(at, wxString::FromUTF8(text.GetText()), image);
@@ -210,6 +211,7 @@ void WListView::Attached()
     });
     // The list makes the edit box after this event; a user's edit is guarded once it is there.
     BindNative(*this, list, wxEVT_LIST_BEGIN_LABEL_EDIT, [](WListView& view, wxListEvent& event) {
+        view._editing = true;
         view.GetNative()->CallAfter([link = view.NativeLink()] {
             if (auto* listView = static_cast<WListView*>(*link))
                 listView->GuardEditor();
@@ -258,8 +260,12 @@ void WListView::GuardEditor()
 
 void WListView::LabelEditEnded(wxListEvent& event)
 {
-    // The list applies the label itself afterwards, so that the change is seen as a change.
+    // The list applies the label itself afterwards, so that the change is seen as a change. The
+    // toolkit reports a refused edit that ended by a change of focus once more, as cancelled.
     event.Veto();
+    if (!_editing)
+        return;
+    _editing = false;
     WListViewLabelEditData data;
     data.index = static_cast<WInt>(event.GetIndex());
     data.text = WString(event.GetLabel().utf8_string());

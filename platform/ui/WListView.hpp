@@ -24,8 +24,9 @@ public:
     static constexpr WInt List = 3;
 
     WInt GetCount(WBool refresh = false) const;
-    // Adds an item at index (at the end for -1) and returns its index, or -1 on failure. The
-    // state image is accepted for the program's calls; these lists show none.
+    // Adds an item at index (at the end for -1) and returns its index, or -1 on failure (a report
+    // without columns holds no items). The state image is accepted for the program's calls;
+    // these lists show none.
     WInt AddItem(const WString& text, WInt image = 0, WInt stateImage = -1, WInt index = -1, void* data = nullptr);
     WBool SetItemText(WInt index, const WString& text, WInt column = 0);
     WString GetItemText(WInt index, WInt column = 0) const;
@@ -69,4 +70,5 @@ private:
     WInt _selectedCount = 0;
     // The in-place edit box whose Enter and Esc are taken care of, while it exists.
     const wxTextCtrl* _guardedEditor = nullptr;
+    bool _editing = false;
 };

@@ -199,6 +199,9 @@ WBool WWindow::SetDropFormat(const WString& format)
         return false;
     _dropFormat = format;
     _native->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    wxWindow* const container = _native->GetParent();
+    if (!format.IsEmpty() && container && !container->GetDropTarget())
+        container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
     return true;
 }
 

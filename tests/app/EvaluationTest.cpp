@@ -1,11 +1,10 @@
 #include "MainWindowFixture.hpp"
-#include "UserInput.hpp"
 #include "XCursorWatch.hpp"
 #include "XInput.hpp"
 
 #include "engine/Korvane.hpp"
 
-#include <gdk/gdk.h>
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 
@@ -194,7 +193,9 @@ TEST_F(Evaluation, TheResultBecomesTheFirstOperandOfTheNextEvaluation)
     SetOperands(0, 1);
     form->combo_ops->SetText("add");
     Press(form->cb_eval);
-    UserInput::Key(TopLevel(), GDK_KEY_Escape);
+    XInput escape;
+    escape.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(XK_Escape).Pause(50);
+    ASSERT_TRUE(escape.Play());
     ASSERT_NE(form->GetNative(), nullptr) << "Esc ended the rename, not the window";
     SetOperands(form->firstSlot, 0);
     form->combo_ops->SetText("mul");
@@ -239,7 +240,9 @@ TEST_F(Evaluation, TheBusyPointerShowsWhileALargeProductIsComputedAndGoesAfterwa
     List(2000, 2000, "B", "");
     SetOperands(0, 1);
     form->combo_ops->SetText("mul");
-    ASSERT_TRUE(XInput::Run({XInput::MoveTo(XInput::CentreOf(Native(form->cb_eval)))}));
+    XInput input;
+    input.MoveTo(CentreOnScreen(Native(form->cb_eval))).Pause(50);
+    ASSERT_TRUE(input.Play());
     GuiTest::PumpFor(100);
     XCursorWatch watch;
     ASSERT_TRUE(watch.Watching());

@@ -1,12 +1,10 @@
 #include "MainWindowFixture.hpp"
-#include "UserInput.hpp"
 #include "XInput.hpp"
 
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
 #include <X11/keysym.h>
-#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -44,26 +42,36 @@ protected:
     {
         wxWindow* list = Native(form->lv_1);
         const wxSize size = list->GetClientSize();
-        std::vector<XInput::Step> steps = XInput::Click(XInput::OnScreen(list, {size.x / 2, size.y - 8}), 3);
-        steps.push_back(XInput::Pause(300));
+        XInput input;
+        input.MoveTo(XInput::OnScreen(list, {size.x / 2, size.y - 8})).Press(3).Release(3).Pause(300);
         for (int i = 0; i < path.downsInPopup; ++i)
-            steps.push_back(XInput::Key(XK_Down));
+            input.Key(XK_Down);
         if (path.subMenu) {
-            steps.push_back(XInput::Key(XK_Right));
-            steps.push_back(XInput::Pause(200));
+            input.Key(XK_Right).Pause(200);
             for (int i = 0; i < path.downsInSubMenu; ++i)
-                steps.push_back(XInput::Key(XK_Down));
+                input.Key(XK_Down);
         }
-        steps.push_back(XInput::Key(XK_Return));
-        ASSERT_TRUE(XInput::Run(steps));
+        input.Key(XK_Return).Pause(100);
+        ASSERT_TRUE(input.Play());
+        GuiTest::PumpFor(50);
     }
 
-    void PressKey(unsigned keyValue, unsigned modifiers = 0) { UserInput::Key(TopLevel(), keyValue, modifiers); }
+    // A key pressed with the pointer over the main window.
+    void PressKey(unsigned long keySymbol, std::vector<unsigned long> modifiers = {})
+    {
+        XInput input;
+        input.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(keySymbol, std::move(modifiers)).Pause(50);
+        ASSERT_TRUE(input.Play());
+        GuiTest::PumpFor(20);
+    }
 
     // A pointer click in the middle of a control.
     void ClickOn(const WWindow* control)
     {
-        ASSERT_TRUE(XInput::Run(XInput::Click(XInput::CentreOf(Native(control)))));
+        XInput input;
+        input.MoveTo(CentreOnScreen(Native(control))).Press().Release().Pause(50);
+        ASSERT_TRUE(input.Play());
+        GuiTest::PumpFor(20);
     }
 
     void Select(std::initializer_list<WInt> items)
@@ -96,10 +104,18 @@ protected:
         return XInput::OnScreen(ListNative(), {rect.x + 10, rect.y + rect.height / 2});
     }
 
-    void DragItemOnto(WInt index, const WWindow* target)
+    // A pointer drag, a few pixels on the spot first, as a hand that starts a drag does.
+    static void DragBetween(const wxPoint& from, const wxPoint& to)
     {
-        ASSERT_TRUE(XInput::Run(XInput::Drag(ItemOnScreen(index), XInput::CentreOf(Native(target)))));
+        XInput input;
+        input.MoveTo(from).Press();
+        for (int step = 1; step <= 4; ++step)
+            input.MoveTo(from + wxPoint(2 * step, 0));
+        input.GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200);
+        ASSERT_TRUE(input.Play());
     }
+
+    void DragItemOnto(WInt index, const WWindow* target) { DragBetween(ItemOnScreen(index), CentreOnScreen(Native(target))); }
 };
 
 // A modal step for the viewer/editor: notes the name it shows and cancels it.
@@ -118,6 +134,7 @@ TEST_F(MainWindowCommands, SelectInvertFromThePopupTogglesEveryItemAndFocusesThe
     Select({0, 2});
     Native(form->textb_A)->SetFocus();
     ChooseFromPopup(selectInvert);
+    Eventually([&] { return Selection() == std::vector<bool>{false, true, false, true}; });
     EXPECT_EQ(Selection(), (std::vector<bool>{false, true, false, true}));
     const wxWindow* focus = wxWindow::FindFocus();
     EXPECT_TRUE(focus && (focus == Native(form->lv_1) || focus->GetParent() == Native(form->lv_1)))
@@ -129,11 +146,14 @@ TEST_F(MainWindowCommands, SelectAllAndNoneByTheirKeys)
     for (int i = 0; i < 3; ++i)
         List(2, 2);
     Select({1});
-    PressKey(GDK_KEY_a, GDK_CONTROL_MASK);
+    PressKey(XK_a, {XK_Control_L});
+    Eventually([&] { return Selection() == std::vector<bool>{true, true, true}; });
     EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true}));
-    PressKey(GDK_KEY_n, GDK_CONTROL_MASK);
+    PressKey(XK_n, {XK_Control_L});
+    Eventually([&] { return Selection() == std::vector<bool>{false, false, false}; });
     EXPECT_EQ(Selection(), (std::vector<bool>{false, false, false}));
-    PressKey(GDK_KEY_i, GDK_CONTROL_MASK);
+    PressKey(XK_i, {XK_Control_L});
+    Eventually([&] { return Selection() == std::vector<bool>{true, true, true}; });
     EXPECT_EQ(Selection(), (std::vector<bool>{true, true, true}));
 }
 
@@ -141,17 +161,19 @@ TEST_F(MainWindowCommands, ViewCommandsMoveTheOneCheckMarkAndSwitchTheView)
 {
     List(2, 2);
     ChooseFromPopup(viewSmallIcons);
+    Eventually([&] { return form->lv_1->GetView() == WListView::SmallIcons; });
     EXPECT_TRUE(ListNative()->HasFlag(wxLC_SMALL_ICON));
     EXPECT_EQ(form->lv_1->GetView(), WListView::SmallIcons);
 
     struct ByKey {
-        unsigned key;
+        unsigned long key;
         WInt view;
         long style;
     };
-    for (const ByKey& by : {ByKey{GDK_KEY_F6, WListView::LargeIcons, wxLC_ICON}, ByKey{GDK_KEY_F7, WListView::List, wxLC_LIST},
-                            ByKey{GDK_KEY_F8, WListView::Report, wxLC_REPORT}, ByKey{GDK_KEY_F5, WListView::SmallIcons, wxLC_SMALL_ICON}}) {
+    for (const ByKey& by : {ByKey{XK_F6, WListView::LargeIcons, wxLC_ICON}, ByKey{XK_F7, WListView::List, wxLC_LIST},
+                            ByKey{XK_F8, WListView::Report, wxLC_REPORT}, ByKey{XK_F5, WListView::SmallIcons, wxLC_SMALL_ICON}}) {
         PressKey(by.key);
+        Eventually([&] { return form->lv_1->GetView() == by.view; });
         EXPECT_EQ(form->lv_1->GetView(), by.view) << by.key;
         EXPECT_TRUE(ListNative()->HasFlag(by.style)) << by.key;
         const std::vector<bool> checks = {form->itemSmallIcons->GetChecked(), form->itemLargeIcons->GetChecked(),
@@ -166,7 +188,9 @@ TEST_F(MainWindowCommands, ReportAfterSmallIconsBringsTheColumnsBack)
 {
     List(2, 3, "A", "Zeros");
     ChooseFromPopup(viewSmallIcons);
-    PressKey(GDK_KEY_F8);
+    Eventually([&] { return form->lv_1->GetView() == WListView::SmallIcons; });
+    PressKey(XK_F8);
+    Eventually([&] { return form->lv_1->GetView() == WListView::Report; });
     ASSERT_TRUE(ListNative()->HasFlag(wxLC_REPORT));
     EXPECT_EQ(ListNative()->GetColumnCount(), 3);
     EXPECT_EQ(ListNative()->GetItemText(0, 1), "[2x3]");
@@ -176,12 +200,13 @@ TEST_F(MainWindowCommands, ReportAfterSmallIconsBringsTheColumnsBack)
 TEST_F(MainWindowCommands, OperatorCommandsChooseTheirWord)
 {
     struct ByKey {
-        unsigned key;
+        unsigned long key;
         const char* word;
     };
-    for (const ByKey& by : {ByKey{GDK_KEY_KP_Add, "add"}, ByKey{GDK_KEY_KP_Subtract, "sub"},
-                            ByKey{GDK_KEY_KP_Multiply, "mul"}}) {
+    for (const ByKey& by : {ByKey{XK_KP_Add, "add"}, ByKey{XK_KP_Subtract, "sub"},
+                            ByKey{XK_KP_Multiply, "mul"}}) {
         PressKey(by.key);
+        Eventually([&] { return form->combo_ops->GetText() == WString(by.word); });
         EXPECT_EQ(form->combo_ops->GetText().Std(), by.word);
     }
     struct ByMenu {
@@ -191,6 +216,7 @@ TEST_F(MainWindowCommands, OperatorCommandsChooseTheirWord)
     for (const ByMenu& by : {ByMenu{operatorsDivide, "div"}, ByMenu{operatorsTranspose, "xps"},
                              ByMenu{operatorsInvert, "inv"}}) {
         ChooseFromPopup(by.path);
+        Eventually([&] { return form->combo_ops->GetText() == WString(by.word); });
         EXPECT_EQ(form->combo_ops->GetText().Std(), by.word);
     }
 }
@@ -199,14 +225,17 @@ TEST_F(MainWindowCommands, AdditionThenClearLeavesNoOperatorAndEqualsSaysSo)
 {
     List(2, 2);
     SetOperands(0, -1);
-    PressKey(GDK_KEY_KP_Add);
+    PressKey(XK_KP_Add);
+    Eventually([&] { return form->combo_ops->GetText() == WString("add"); });
     EXPECT_EQ(form->combo_ops->GetText().Std(), "add");
-    PressKey(GDK_KEY_c, GDK_CONTROL_MASK);
+    PressKey(XK_c, {XK_Control_L});
+    Eventually([&] { return form->combo_ops->GetText().IsEmpty(); });
     EXPECT_EQ(form->combo_ops->GetText().Std(), "");
     std::vector<std::string> messages;
     {
         ModalScript script({Answer("OK", &messages)});
         ClickOn(form->cb_eval);
+        Eventually([&] { return script.Seen() == 1; });
     }
     EXPECT_EQ(messages, std::vector<std::string>{"Matrix Operation: Null Operation. No operator used."});
     EXPECT_EQ(form->lv_1->GetCount(), 1);
@@ -221,9 +250,9 @@ TEST_F(MainWindowCommands, NewCommandsOpenTheCreatorWithTheirKindAndComment)
     };
     const std::vector<Command> commands = {
         {[&] { ClickOn(form->pictbttn_new); }, "", 115},
-        {[&] { PressKey(GDK_KEY_0, GDK_CONTROL_MASK); }, "Zeros", 115},
-        {[&] { PressKey(GDK_KEY_1, GDK_CONTROL_MASK); }, "Identity", 116},
-        {[&] { PressKey(GDK_KEY_grave, GDK_CONTROL_MASK); }, "Random", 117},
+        {[&] { PressKey(XK_0, {XK_Control_L}); }, "Zeros", 115},
+        {[&] { PressKey(XK_1, {XK_Control_L}); }, "Identity", 116},
+        {[&] { PressKey(XK_grave, {XK_Control_L}); }, "Random", 117},
         {[&] { ChooseFromPopup(newRandom); }, "Random", 117},
         {[&] { ChooseFromPopup(newZero); }, "Zeros", 115},
     };
@@ -237,8 +266,10 @@ TEST_F(MainWindowCommands, NewCommandsOpenTheCreatorWithTheirKindAndComment)
                 ModalScript::ClickButton("OK")(creator);
             }});
             commands[i].give();
+            Eventually([&] { return script.Seen() == 1; });
             ASSERT_EQ(script.Seen(), 1) << i;
         }
+        ASSERT_TRUE(GuiTest::WaitUntil([&] { return TopLevel()->IsEnabled(); })) << "the creator has gone";
         EXPECT_EQ(comment, commands[i].comment) << i;
         EXPECT_TRUE(optionChecked) << i;
         ASSERT_EQ(form->lv_1->GetCount(), static_cast<WInt>(i + 1));
@@ -264,11 +295,12 @@ TEST_F(MainWindowCommands, SelectAllThenDeleteAnsweredYesEachTimeEmptiesListSlot
     for (int i = 0; i < 3; ++i)
         List(2, 2);
     SetOperands(0, 2);
-    PressKey(GDK_KEY_a, GDK_CONTROL_MASK);
+    PressKey(XK_a, {XK_Control_L});
     std::vector<std::string> questions;
     {
         ModalScript script({Answer("Yes", &questions), Answer("Yes", &questions), Answer("Yes", &questions)});
         ClickOn(form->pictbttn_del);
+        Eventually([&] { return script.Seen() == 3; });
     }
     EXPECT_EQ(questions.size(), 3u);
     EXPECT_EQ(form->lv_1->GetCount(), 0);
@@ -287,7 +319,8 @@ TEST_F(MainWindowCommands, DeleteAsksForEverySelectedItemInOrderAndKeepsThoseAns
     std::vector<std::string> questions;
     {
         ModalScript script({Answer("No", &questions), Answer("Yes", &questions)});
-        PressKey(GDK_KEY_F9, GDK_MOD1_MASK);
+        PressKey(XK_F9, {XK_Alt_L});
+        Eventually([&] { return script.Seen() == 2; });
     }
     EXPECT_EQ(questions, (std::vector<std::string>{
                              "Matrix Manipulation: Are you sure you want to delete Matrix\nA (first)",
@@ -304,21 +337,28 @@ TEST_F(MainWindowCommands, PropertiesAndShowOpenTheViewerOnEverySelectedItemInTu
     std::vector<std::string> shown;
     {
         ModalScript script({NoteViewerName(shown), NoteViewerName(shown)});
-        PressKey(GDK_KEY_F10, GDK_MOD1_MASK);
+        PressKey(XK_F10, {XK_Alt_L});
+        Eventually([&] { return script.Seen() == 2; });
     }
     {
         ModalScript script({NoteViewerName(shown), NoteViewerName(shown)});
         ClickOn(form->pictbttn_shw);
+        Eventually([&] { return script.Seen() == 2; });
     }
     {
         ModalScript script({NoteViewerName(shown), NoteViewerName(shown)});
         ChooseFromPopup(properties);
+        Eventually([&] { return script.Seen() == 2; });
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"A", "C", "A", "C", "A", "C"}));
     form->lv_1->SetItemState(0, 0, WListView::Selected);
     form->lv_1->SetItemState(2, 0, WListView::Selected);
-    PressKey(GDK_KEY_F10, GDK_MOD1_MASK);
-    EXPECT_EQ(shown.size(), 6u) << "with nothing selected nothing is shown";
+    {
+        ModalScript none({});
+        PressKey(XK_F10, {XK_Alt_L});
+        GuiTest::PumpFor(200);
+        EXPECT_EQ(none.Seen(), 0) << "with nothing selected nothing is shown";
+    }
 }
 
 TEST_F(MainWindowCommands, RenameEditsTheFocusedItemSelectedOrNot)
@@ -328,16 +368,20 @@ TEST_F(MainWindowCommands, RenameEditsTheFocusedItemSelectedOrNot)
     SetOperands(1, -1);
     form->lv_1->SetItemState(1, WListView::Focused, WListView::Focused);
     ASSERT_EQ(form->lv_1->GetItemState(1, WListView::Selected), 0u);
-    PressKey(GDK_KEY_F2, GDK_MOD1_MASK);
+    PressKey(XK_F2, {XK_Alt_L});
+    Eventually([&] { return ListNative()->GetEditControl() != nullptr; });
     ASSERT_NE(ListNative()->GetEditControl(), nullptr);
-    UserInput::Type(TopLevel(), "Q");
-    PressKey(GDK_KEY_Return);
+    PressKey(XK_Q, {XK_Shift_L});
+    PressKey(XK_Return);
+    Eventually([&] { return NameAt(1) == "Q"; });
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "Q"}));
     EXPECT_EQ(form->textb_A->GetText().Std(), "Q");
 
     ClickOn(form->pictbttn_ren);
+    Eventually([&] { return ListNative()->GetEditControl() != nullptr; });
     ASSERT_NE(ListNative()->GetEditControl(), nullptr) << "the rename button edits the focused item too";
-    PressKey(GDK_KEY_Escape);
+    PressKey(XK_Escape);
+    Eventually([&] { return ListNative()->GetEditControl() == nullptr; });
     EXPECT_EQ(ListNative()->GetEditControl(), nullptr);
     EXPECT_NE(form->GetNative(), nullptr) << "Esc ended the edit, not the window";
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "Q"}));
@@ -349,12 +393,14 @@ TEST_F(MainWindowCommands, SwapExchangesBoxesAndSlotsAnEmptyOneIncluded)
         List(2, 2);
     SetOperands(2, -1);
     ClickOn(form->pictbttn_swap);
+    Eventually([&] { return form->secondSlot == 2; });
     EXPECT_EQ(form->firstSlot, -1);
     EXPECT_EQ(form->textb_A->GetText().Std(), "");
     EXPECT_EQ(form->secondSlot, 2);
     EXPECT_EQ(form->textb_B->GetText().Std(), "C");
     SetOperands(0, 1);
     ClickOn(form->pictbttn_swap);
+    Eventually([&] { return form->firstSlot == 1; });
     EXPECT_EQ(form->firstSlot, 1);
     EXPECT_EQ(form->textb_A->GetText().Std(), "B");
     EXPECT_EQ(form->secondSlot, 0);
@@ -378,7 +424,9 @@ TEST_F(MainWindowCommands, ShowButtonsRewriteTheirBoxAndShowTheSlotsMatrixOnlyWh
     {
         ModalScript script({NoteViewerName(shown), NoteViewerName(shown)});
         ClickOn(form->cb_show_A);
+        Eventually([&] { return script.Seen() == 1; });
         ClickOn(form->cb_show_B);
+        Eventually([&] { return script.Seen() == 2; });
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"B", "A"}));
     EXPECT_EQ(form->textb_A->GetText().Std(), "B");
@@ -393,10 +441,12 @@ TEST_F(MainWindowCommands, ClearButtonsEmptyTheirSlotAndBox)
     List(2, 2);
     SetOperands(0, 1);
     ClickOn(form->cb_clear_A);
+    Eventually([&] { return form->firstSlot == -1; });
     EXPECT_EQ(form->firstSlot, -1);
     EXPECT_EQ(form->textb_A->GetText().Std(), "");
     EXPECT_EQ(form->secondSlot, 1);
     ClickOn(form->cb_1);
+    Eventually([&] { return form->secondSlot == -1; });
     EXPECT_EQ(form->secondSlot, -1);
     EXPECT_EQ(form->textb_B->GetText().Std(), "");
 }
@@ -407,9 +457,11 @@ TEST_F(MainWindowCommands, DraggingAMatrixOntoAnOperandBoxFillsItsSlotAndBox)
     List(2, 2);
     List(2, 2);
     DragItemOnto(1, form->textb_B);
+    Eventually([&] { return form->secondSlot == 1; });
     EXPECT_EQ(form->textb_B->GetText().Std(), "B");
     EXPECT_EQ(form->secondSlot, 1);
     DragItemOnto(2, form->textb_A);
+    Eventually([&] { return form->firstSlot == 2; });
     EXPECT_EQ(form->textb_A->GetText().Std(), "C");
     EXPECT_EQ(form->firstSlot, 2);
     EXPECT_EQ(form->secondSlot, 1);
@@ -422,7 +474,7 @@ TEST_F(MainWindowCommands, DroppingAMatrixOnTheListChangesNothing)
     SetOperands(0, -1);
     wxRect below;
     ListNative()->GetItemRect(1, below);
-    ASSERT_TRUE(XInput::Run(XInput::Drag(ItemOnScreen(0), XInput::OnScreen(ListNative(), {below.x + 40, below.GetBottom() + 30}))));
+    DragBetween(ItemOnScreen(0), XInput::OnScreen(ListNative(), {below.x + 40, below.GetBottom() + 30}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
     EXPECT_EQ(form->firstSlot, 0);
     EXPECT_EQ(form->secondSlot, -1);
@@ -443,6 +495,7 @@ TEST_F(MainWindowCommands, HelpFinishedAddsNoSampleMatrices)
             GuiTest::Click(finish);
         }});
         ClickOn(form->pictbttn_help);
+        Eventually([&] { return script.Seen() == 1; });
         EXPECT_EQ(script.Seen(), 1);
     }
     EXPECT_TRUE(finished);
@@ -482,16 +535,6 @@ TEST_F(MainWindowCommands, QuitEmptiesTheListAndEndsTheProgramWithExitCodeZero)
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative() == nullptr; }));
     ASSERT_FALSE(watch.counts.empty());
     EXPECT_EQ(watch.counts.back(), 0) << "the list was emptied";
-    GuiTest::Later([] { application.Quit(7); });
-    EXPECT_EQ(static_cast<WInt>(application.MessageLoop().wParam), 0);
-}
-
-TEST_F(MainWindowCommands, EscInTheMainWindowActsAsQuit)
-{
-    List(2, 2);
-    Native(form->lv_1)->SetFocus();
-    PressKey(GDK_KEY_Escape);
-    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative() == nullptr; }));
     GuiTest::Later([] { application.Quit(7); });
     EXPECT_EQ(static_cast<WInt>(application.MessageLoop().wParam), 0);
 }

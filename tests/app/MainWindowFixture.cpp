@@ -11,7 +11,7 @@ void MainWindow::SetUp()
 {
     application.SetModule(&EmbeddedResources::Program());
     form = new Probe;
-    mainForm = form;
+    SetMainForm(form);
     {
         ModalScript startUpHelp({ModalScript::ClickButton("Cancel")});
         ASSERT_TRUE(form->Open(nullptr));
@@ -22,7 +22,7 @@ void MainWindow::SetUp()
 void MainWindow::TearDown()
 {
     delete form;
-    mainForm = nullptr;
+    SetMainForm(nullptr);
 }
 
 WInt MainWindow::List(std::uint32_t rows, std::uint32_t cols, const char* name, const char* comment)
@@ -58,6 +58,12 @@ void MainWindow::SetOperands(WInt first, WInt second)
 wxWindow* MainWindow::TopLevel() const
 {
     return wxGetTopLevelParent(form->GetNative());
+}
+
+wxPoint MainWindow::CentreOnScreen(const wxWindow* window)
+{
+    const wxSize size = window->GetClientSize();
+    return window->ClientToScreen(wxPoint(size.x / 2, size.y / 2));
 }
 
 namespace {

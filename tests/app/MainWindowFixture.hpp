@@ -11,6 +11,7 @@
 #include <wx/window.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ protected:
     // The native window of a control or of the form.
     static wxWindow* Native(const WWindow* window) { return window->GetNative(); }
     wxWindow* TopLevel() const;
+    // The middle of a window, on the screen.
+    static wxPoint CentreOnScreen(const wxWindow* window);
+    // Dispatches until the condition holds, for what real input makes happen.
+    static bool Eventually(const std::function<bool()>& condition) { return GuiTest::WaitUntil(condition, 3000); }
     // A native click on a button of the main window.
     static void Press(const WWindow* button) { GuiTest::Click(button->GetNative()); }
 };

@@ -5,95 +5,129 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 namespace {
 
-// Pause after each step, so the toolkit sees the events one after the other, as from a hand.
-constexpr int stepPause = 40;
-constexpr int dragMoves = 8;
+// Long enough for the toolkit to take in one step before the next comes, also under the sanitizers.
+constexpr int stepPause = 60;
+constexpr int glideSteps = 8;
+
+Display* DisplayOf(void* display)
+{
+    return static_cast<Display*>(display);
+}
+
+void SendKey(Display* display, unsigned long symbol, bool down)
+{
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down ? True : False, CurrentTime);
+}
 
 } // namespace
 
-wxPoint XInput::OnScreen(wxWindow* window, const wxPoint& at)
+XInput::~XInput()
+{
+    if (_player.joinable())
+        _player.join();
+}
+
+wxPoint XInput::OnScreen(const wxWindow* window, const wxPoint& at)
 {
     return window->ClientToScreen(at);
 }
 
-wxPoint XInput::CentreOf(wxWindow* window)
+XInput& XInput::Add(Step step, int pause)
 {
-    const wxSize size = window->GetClientSize();
-    return OnScreen(window, wxPoint(size.x / 2, size.y / 2));
-}
-
-XInput::Step XInput::MoveTo(const wxPoint& at)
-{
-    return [at](Display* display) { XTestFakeMotionEvent(display, -1, at.x, at.y, CurrentTime); };
-}
-
-XInput::Step XInput::Press(unsigned button)
-{
-    return [button](Display* display) { XTestFakeButtonEvent(display, button, True, CurrentTime); };
-}
-
-XInput::Step XInput::Release(unsigned button)
-{
-    return [button](Display* display) { XTestFakeButtonEvent(display, button, False, CurrentTime); };
-}
-
-XInput::Step XInput::Key(unsigned long keySymbol)
-{
-    return [keySymbol](Display* display) {
-        const KeyCode code = XKeysymToKeycode(display, keySymbol);
-        XTestFakeKeyEvent(display, code, True, CurrentTime);
-        XTestFakeKeyEvent(display, code, False, CurrentTime);
-    };
-}
-
-XInput::Step XInput::Pause(int milliseconds)
-{
-    return [milliseconds](Display*) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); };
-}
-
-std::vector<XInput::Step> XInput::Drag(const wxPoint& from, const wxPoint& to)
-{
-    std::vector<Step> steps = {MoveTo(from), Press()};
-    for (int i = 1; i <= dragMoves; ++i)
-        steps.push_back(MoveTo(from + wxPoint((to.x - from.x) * i / dragMoves, (to.y - from.y) * i / dragMoves)));
-    steps.push_back(Pause(200));
-    steps.push_back(MoveTo(to + wxPoint(1, 0)));
-    steps.push_back(MoveTo(to));
-    steps.push_back(Pause(200));
-    steps.push_back(Release());
-    return steps;
-}
-
-std::vector<XInput::Step> XInput::Click(const wxPoint& at, unsigned button)
-{
-    return {MoveTo(at), Press(button), Release(button)};
-}
-
-bool XInput::Run(const std::vector<Step>& steps, int milliseconds)
-{
-    Display* display = XOpenDisplay(nullptr);
-    if (!display)
-        return false;
-    std::atomic<bool> done = false;
-    std::thread hand([&] {
-        for (const Step& step : steps) {
+    _steps.push_back([step = std::move(step), pause](void* display) {
+        if (step)
             step(display);
-            XFlush(display);
-            std::this_thread::sleep_for(std::chrono::milliseconds(stepPause));
-        }
-        XSync(display, False);
-        done = true;
+        XFlush(DisplayOf(display));
+        std::this_thread::sleep_for(std::chrono::milliseconds(pause));
     });
-    const bool finished = GuiTest::WaitUntil([&] { return done.load(); }, milliseconds);
-    hand.join();
-    XCloseDisplay(display);
-    // What the last steps caused is dispatched too.
-    GuiTest::PumpFor(2 * stepPause);
-    return finished;
+    return *this;
+}
+
+XInput& XInput::MoveTo(const wxPoint& screen)
+{
+    _last = screen;
+    return Add([screen](void* display) { XTestFakeMotionEvent(DisplayOf(display), -1, screen.x, screen.y, CurrentTime); },
+               stepPause);
+}
+
+XInput& XInput::GlideTo(const wxPoint& screen)
+{
+    const wxPoint from = _last;
+    for (int step = 1; step <= glideSteps; ++step)
+        MoveTo(from + wxPoint((screen.x - from.x) * step / glideSteps, (screen.y - from.y) * step / glideSteps));
+    return *this;
+}
+
+XInput& XInput::Press(unsigned button)
+{
+    return Add([button](void* display) { XTestFakeButtonEvent(DisplayOf(display), button, True, CurrentTime); },
+               stepPause);
+}
+
+XInput& XInput::Release(unsigned button)
+{
+    return Add([button](void* display) { XTestFakeButtonEvent(DisplayOf(display), button, False, CurrentTime); },
+               stepPause);
+}
+
+XInput& XInput::Key(unsigned long keySymbol, std::vector<unsigned long> modifierSymbols)
+{
+    return Add(
+        [keySymbol, modifiers = std::move(modifierSymbols)](void* display) {
+            Display* const x = DisplayOf(display);
+            for (unsigned long modifier : modifiers)
+                SendKey(x, modifier, true);
+            SendKey(x, keySymbol, true);
+            SendKey(x, keySymbol, false);
+            for (auto modifier = modifiers.rbegin(); modifier != modifiers.rend(); ++modifier)
+                SendKey(x, *modifier, false);
+        },
+        stepPause);
+}
+
+XInput& XInput::KeyDown(unsigned long keySymbol)
+{
+    return Add([keySymbol](void* display) { SendKey(DisplayOf(display), keySymbol, true); }, stepPause);
+}
+
+XInput& XInput::KeyUp(unsigned long keySymbol)
+{
+    return Add([keySymbol](void* display) { SendKey(DisplayOf(display), keySymbol, false); }, stepPause);
+}
+
+XInput& XInput::Pause(int milliseconds)
+{
+    return Add(nullptr, milliseconds);
+}
+
+XInput& XInput::WaitFor(std::function<bool()> condition)
+{
+    return Add(
+        [condition = std::move(condition)](void*) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!condition() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        stepPause);
+}
+
+bool XInput::Play(int milliseconds)
+{
+    _done = false;
+    _player = std::thread([this] {
+        if (Display* display = XOpenDisplay(nullptr)) {
+            for (const Step& step : _steps)
+                step(display);
+            XCloseDisplay(display);
+        }
+        _done = true;
+    });
+    const bool played = GuiTest::WaitUntil([this] { return _done.load(); }, milliseconds);
+    _player.join();
+    GuiTest::Pump();
+    return played;
 }

@@ -3,35 +3,49 @@
 #include <wx/gdicmn.h>
 #include <wx/window.h>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <vector>
 
-// The X server's own pointer and keyboard, worked through the XTEST extension, so the toolkit
-// sees exactly what a user's mouse and keys give it: drags with their grabs and drag protocol,
-// popup menus with theirs. A gesture runs on a thread of its own, with pauses between its
-// steps, while the calling thread dispatches; a drag or menu loop that the gesture opens runs
-// inside that dispatching as it does for a user.
+// Input made by the X server itself (the XTest extension), as a real mouse and keyboard make it:
+// the toolkit's pointer grabs, drags and open menus see exactly what a user does. The steps play
+// on a thread of their own, a pause after each, so that the GUI thread may sit in a nested loop
+// (a drag, an open menu) while they come.
 class XInput {
 public:
-    using Step = std::function<void(struct _XDisplay* display)>;
+    XInput() = default;
+    ~XInput();
+    XInput(const XInput&) = delete;
+    XInput& operator=(const XInput&) = delete;
 
-    // Screen position of a point in a window's client coordinates.
-    static wxPoint OnScreen(wxWindow* window, const wxPoint& at);
-    // The centre of a window, on the screen.
-    static wxPoint CentreOf(wxWindow* window);
+    // The point of a window, in its client coordinates, on the screen.
+    static wxPoint OnScreen(const wxWindow* window, const wxPoint& at);
 
-    static Step MoveTo(const wxPoint& at);
-    static Step Press(unsigned button = 1);
-    static Step Release(unsigned button = 1);
-    // Presses and releases a key given by its X key symbol.
-    static Step Key(unsigned long keySymbol);
-    static Step Pause(int milliseconds);
+    XInput& MoveTo(const wxPoint& screen);
+    // Moves in small steps from the last point to the next, as a hand does.
+    XInput& GlideTo(const wxPoint& screen);
+    XInput& Press(unsigned button = 1);
+    XInput& Release(unsigned button = 1);
+    // Presses and releases a key (an X key symbol), with the modifier keys held around it.
+    XInput& Key(unsigned long keySymbol, std::vector<unsigned long> modifierSymbols = {});
+    // Holds a key down (a modifier, for clicks with it) and lets it go.
+    XInput& KeyDown(unsigned long keySymbol);
+    XInput& KeyUp(unsigned long keySymbol);
+    XInput& Pause(int milliseconds);
+    // Waits until the condition holds (at most a few seconds). It runs on the player's thread, so
+    // it may only read what the GUI thread publishes safely (an atomic flag).
+    XInput& WaitFor(std::function<bool()> condition);
 
-    // A pointer drag: down at from, a few moves, then over to to and up there.
-    static std::vector<Step> Drag(const wxPoint& from, const wxPoint& to);
-    static std::vector<Step> Click(const wxPoint& at, unsigned button = 1);
+    // Plays the steps and dispatches until they have played; false when that took too long.
+    bool Play(int milliseconds = 15000);
 
-    // Runs the steps in order and dispatches until they are done; false when the display could
-    // not be opened or the steps took longer than the limit.
-    static bool Run(const std::vector<Step>& steps, int milliseconds = 10000);
+private:
+    using Step = std::function<void(void* display)>;
+    XInput& Add(Step step, int pause);
+
+    std::vector<Step> _steps;
+    wxPoint _last;
+    std::thread _player;
+    std::atomic<bool> _done{false};
 };
