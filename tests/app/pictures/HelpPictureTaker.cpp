@@ -106,10 +106,30 @@ bool HelpPictureTaker::OpenWithTheSamples()
 bool HelpPictureTaker::ShootTheButtons()
 {
     const Window& w = *_window;
-    return ParkPointer() && Shoot(114, WindowOnScreen()) && Shoot(107, OnScreen({w.pictbttn_new, w.label_6})) &&
+    return ParkPointer() && ShootTheWholeWindow() && Shoot(107, OnScreen({w.pictbttn_new, w.label_6})) &&
            Shoot(117, OnScreen({w.pictbttn_del, w.label_7, w.pictbttn_ren, w.label_10})) &&
            Shoot(116, OnScreen({w.pictbttn_quit, w.label_12, w.pictbttn_help, w.label_11})) &&
            Shoot(115, OnScreen({w.cb_eval, w.label_8}));
+}
+
+bool HelpPictureTaker::ShootTheWholeWindow()
+{
+    // Made as tall as the picture's proportions ask, by its sizing border's rule: the list
+    // grows, nothing is squeezed.
+    wxWindow* const topLevel = wxGetTopLevelParent(_window->GetNative());
+    const wxSize usual = topLevel->GetSize();
+    const wxSize picture = PictureSize(114);
+    const wxSize tall(usual.x, usual.x * picture.y / picture.x);
+    topLevel->SetSize(tall);
+    if (!GuiTest::WaitUntil([&] { return topLevel->GetSize() == tall; }))
+        return Fail("the main window could not be made taller");
+    GuiTest::PumpFor(settle);
+    const bool shot = Shoot(114, WindowOnScreen());
+    topLevel->SetSize(usual);
+    if (!GuiTest::WaitUntil([&] { return topLevel->GetSize() == usual; }))
+        return Fail("the main window did not take its size back");
+    GuiTest::PumpFor(settle);
+    return shot;
 }
 
 bool HelpPictureTaker::CreateAThirdMatrix()
@@ -167,7 +187,8 @@ bool HelpPictureTaker::OpenTheOperatorList()
 bool HelpPictureTaker::TickTheCheckBox()
 {
     const wxRect box = OnScreen({_window->checkbox_1});
-    const wxPoint at(box.x + 8, box.y + box.height / 2);
+    // On the indicator's lower right, so that the arrow leaves the tick in sight.
+    const wxPoint at(box.x + 14, box.y + box.height / 2 + 4);
     if (!Click(at) || !_window->checkbox_1->GetChecked())
         return Fail("a click on the check box did not tick it");
     const wxRect frame = FrameFor(106, OnScreen({_window->groupb_4}));
@@ -185,7 +206,12 @@ bool HelpPictureTaker::EvaluateIntoARename()
     if (!Click(CentreOf(OnScreen({_window->cb_eval}))) ||
         !GuiTest::WaitUntil([&] { return _window->lv_1->GetCount() == 4 && list->GetEditControl(); }))
         return Fail("\"=\" did not list the product and start renaming it");
-    if (!ParkPointer() || !Shoot(102, ListTop(102)))
+    // Without a window manager the keyboard focus follows the pointer, and the edit ends when
+    // the window loses it; so the pointer rests on the window, beside the list, where no tool tip shows.
+    const wxRect listArea = OnScreen({_window->lv_1});
+    XInput rest;
+    rest.MoveTo({listArea.x - 20, listArea.GetBottom() - 3}).Pause(settle);
+    if (!rest.Play() || !list->GetEditControl() || !Shoot(102, ListTop(102)))
         return false;
     XInput escape;
     escape.Key(XK_Escape).Pause(settle);
@@ -196,11 +222,10 @@ bool HelpPictureTaker::EvaluateIntoARename()
 
 bool HelpPictureTaker::OpenThePopupMenu()
 {
-    const wxRect listArea = OnScreen({_window->lv_1});
     const wxRect window = WindowOnScreen();
     SixteenColourBitmap::Rgb shot;
     XInput input;
-    input.MoveTo({listArea.x + listArea.width / 3, listArea.y + listArea.height * 2 / 3}).Press(3).Release(3).Pause(settle);
+    input.MoveTo(ItemOnScreen(0)).Press(3).Release(3).Pause(settle);
     // New, View, Select, Operators, Rename, Delete, Properties: the default item, drawn in bold.
     for (int item = 0; item < 7; ++item)
         input.Key(XK_Down);
@@ -208,7 +233,9 @@ bool HelpPictureTaker::OpenThePopupMenu()
         const wxRect menu = ScreenGrab::TopmostPopup();
         if (menu.IsEmpty())
             return false;
-        shot = ScreenGrab::Take(PictureFrame::Around(menu, PictureSize(109), window.Union(menu)));
+        // With a margin of the list around it.
+        const wxRect around = wxRect(menu).Inflate(6);
+        shot = ScreenGrab::Take(PictureFrame::Around(around, PictureSize(109), window.Union(around)));
         return true;
     });
     input.Key(XK_Escape).Pause(settle);
@@ -223,8 +250,8 @@ bool HelpPictureTaker::AskToDelete()
     ModalScript question({[&](wxWindow* box) {
         GuiTest::WaitUntil([box] { return box->IsShownOnScreen(); });
         GuiTest::PumpFor(settle);
-        const wxRect area = box->GetScreenRect();
-        shot = ScreenGrab::Take(PictureFrame::Around(area, PictureSize(108), area));
+        // The box has no frame without a window manager; it is shown alone, on its own background.
+        shot = PictureFrame::Padded(ScreenGrab::Take(box->GetScreenRect()), PictureSize(108));
         ModalScript::ClickButton("No")(box);
     }});
     if (!Click(ItemOnScreen(2)) || !Click(CentreOf(OnScreen({_window->pictbttn_del}))) || question.Seen() != 1 ||

@@ -52,6 +52,7 @@ private:
 
     bool OpenWithTheSamples();
     bool ShootTheButtons();
+    bool ShootTheWholeWindow();
     bool CreateAThirdMatrix();
     bool DragTheSamplesIntoTheBoxes();
     bool OpenTheOperatorList();
@@ -70,7 +71,7 @@ private:
     // The list's top-left corner with its column header and first rows, as large as the picture.
     wxRect ListTop(int id) const;
     wxPoint ItemOnScreen(WInt index) const;
-    // Moves the pointer off the window, so that no tool tip or hover shows.
+    // Moves the pointer off the window, so that no tool tip, hover or focus shows.
     static bool ParkPointer();
     static bool Fail(const char* what);
 

@@ -25,3 +25,20 @@ wxRect PictureFrame::Around(const wxRect& subject, const wxSize& picture, const 
     Place(subject.y + subject.height / 2, height, within.y, within.GetBottom() + 1, frame.y, frame.height);
     return frame;
 }
+
+SixteenColourBitmap::Rgb PictureFrame::Padded(const SixteenColourBitmap::Rgb& shot, const wxSize& picture)
+{
+    if (shot.pixels.empty())
+        return shot;
+    SixteenColourBitmap::Rgb padded;
+    padded.width = std::max(shot.width, static_cast<int>(std::lround(static_cast<double>(shot.height) * picture.x / picture.y)));
+    padded.height = std::max(shot.height, static_cast<int>(std::lround(static_cast<double>(shot.width) * picture.y / picture.x)));
+    const int left = (padded.width - shot.width) / 2, top = (padded.height - shot.height) / 2;
+    padded.pixels.resize(static_cast<std::size_t>(padded.width) * padded.height * 3);
+    for (std::size_t at = 0; at < padded.pixels.size(); ++at)
+        padded.pixels[at] = shot.pixels[at % 3];
+    for (int y = 0; y < shot.height; ++y)
+        std::copy_n(shot.pixels.begin() + static_cast<std::ptrdiff_t>(y) * shot.width * 3, shot.width * 3,
+                    padded.pixels.begin() + (static_cast<std::ptrdiff_t>(y + top) * padded.width + left) * 3);
+    return padded;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SixteenColourBitmap.hpp"
+
 #include <wx/gdicmn.h>
 
 // The part of the screen a help picture is cut from: what its page talks about, widened to the
@@ -8,4 +10,7 @@
 class PictureFrame {
 public:
     static wxRect Around(const wxRect& subject, const wxSize& picture, const wxRect& within);
+    // A window grabbed alone, widened on two opposite sides to the picture's proportions with
+    // the colour of its own top-left pixel, its background.
+    static SixteenColourBitmap::Rgb Padded(const SixteenColourBitmap::Rgb& shot, const wxSize& picture);
 };
