@@ -11,16 +11,14 @@ wxChoice* ChoiceOf(const WWindow& window)
 
 } // namespace
 
-WInt WComboBox::AddString(const WString& text, WInt index, WULong userData, WBool)
+WInt WComboBox::AddString(const WString& text, WInt index, WULong, WBool)
 {
     wxChoice* choice = ChoiceOf(*this);
     if (!choice)
         return -1;
     const unsigned count = choice->GetCount();
     const unsigned at = index < 0 || static_cast<unsigned>(index) > count ? count : static_cast<unsigned>(index);
-    const int added = choice->Insert(wxString::FromUTF8(text.GetText()), at);
-    choice->SetClientData(static_cast<unsigned>(added), reinterpret_cast<void*>(static_cast<wxUIntPtr>(userData)));
-    return added;
+    return choice->Insert(wxString::FromUTF8(text.GetText()), at);
 }
 
 WString WComboBox::GetString(WInt index) const

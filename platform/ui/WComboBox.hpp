@@ -6,8 +6,8 @@
 // that text, and an empty text leaves no item chosen.
 class WComboBox : public WControl {
 public:
-    // Adds the item at index (at the end for -1; append false is accepted for the program's
-    // calls) and returns its index, or -1. The user data word is kept with the item.
+    // Adds the item at index (at the end for -1) and returns its index, or -1. The user data word
+    // and append are accepted for the program's calls; the program reads no item data.
     WInt AddString(const WString& text, WInt index = -1, WULong userData = 0, WBool append = true);
     WString GetString(WInt index) const;
     WInt GetCount() const;

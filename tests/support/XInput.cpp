@@ -104,6 +104,17 @@ XInput& XInput::Pause(int milliseconds)
     return Add(nullptr, milliseconds);
 }
 
+XInput& XInput::WaitFor(std::function<bool()> condition)
+{
+    return Add(
+        [condition = std::move(condition)](void*) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while (!condition() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        },
+        stepPause);
+}
+
 bool XInput::Play(int milliseconds)
 {
     _done = false;

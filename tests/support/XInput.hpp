@@ -33,6 +33,9 @@ public:
     XInput& KeyDown(unsigned long keySymbol);
     XInput& KeyUp(unsigned long keySymbol);
     XInput& Pause(int milliseconds);
+    // Waits until the condition holds (at most a few seconds). It runs on the player's thread, so
+    // it may only read what the GUI thread publishes safely (an atomic flag).
+    XInput& WaitFor(std::function<bool()> condition);
 
     // Plays the steps and dispatches until they have played; false when that took too long.
     bool Play(int milliseconds = 15000);

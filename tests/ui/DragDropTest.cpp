@@ -6,6 +6,9 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 
+#include <gtk/gtk.h>
+
+#include <atomic>
 #include <optional>
 
 namespace {
@@ -29,17 +32,30 @@ protected:
         first.SetDropFormat("Mtx");
         second.SetDropFormat("Mtx");
         firstDrops.To(first, DragDropEvent);
+        WatchDragsOf(NativeList());
     }
 
     // Drags with the pointer from one point of the screen to another: a few pixels on the spot
-    // first, as a hand that starts a drag does.
-    static bool DragBetween(const wxPoint& from, const wxPoint& to)
+    // first, as a hand that starts a drag does, then on once the toolkit's drag has begun.
+    bool DragBetween(const wxPoint& from, const wxPoint& to, bool startsADrag = true)
     {
+        dragBegun = false;
         XInput input;
         input.MoveTo(from).Press();
         for (int step = 1; step <= 4; ++step)
             input.MoveTo(from + wxPoint(2 * step, 0));
+        if (startsADrag)
+            input.WaitFor([this] { return dragBegun.load(); });
         return input.GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200).Play();
+    }
+
+    // Notes when a drag from the window begins (the toolkit drags from its inner widget).
+    void WatchDragsOf(wxWindow* source)
+    {
+        g_signal_connect(source->GetConnectWidget(), "drag-begin", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer test) {
+                             static_cast<DragDropTest*>(test)->dragBegun = true;
+                         }),
+                         this);
     }
 
     static wxPoint Middle(const wxWindow* window)
@@ -47,6 +63,7 @@ protected:
         return window->ClientToScreen(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
     }
 
+    std::atomic<bool> dragBegun{false};
     std::vector<Drop> drops;
     WBool keep = false;
     Listener firstDrops{[this](WObject*, WEventData* data) {
@@ -60,6 +77,7 @@ TEST_F(DragDropTest, AnItemDraggedOntoABoxGivesItsLabelAndBecomesTheFocusedItem)
 {
 
     ASSERT_TRUE(DragBetween(ItemOnScreen(2), Middle(first.GetNative())));
+    GuiTest::WaitUntil([this] { return !drops.empty(); }, 2000);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].format, "Mtx");
     EXPECT_EQ(drops[0].text, "C");
@@ -73,6 +91,7 @@ TEST_F(DragDropTest, AHandlerThatAnswersTrueKeepsTheBoxText)
     first.SetText("A");
     keep = true;
     ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(first.GetNative())));
+    GuiTest::WaitUntil([this] { return !drops.empty(); }, 2000);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].text, "B");
     EXPECT_EQ(first.GetText(), "A");
@@ -92,7 +111,8 @@ TEST_F(DragDropTest, WindowsWithoutTheFormatOrDisabledKeepTheirText)
     first.SetEnabled(true);
     // A list without a drag format starts no drag.
     list.SetDragFormat("");
-    ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(first.GetNative())));
+    ASSERT_TRUE(DragBetween(ItemOnScreen(1), Middle(first.GetNative()), false));
+    EXPECT_FALSE(dragBegun);
     EXPECT_TRUE(drops.empty());
     EXPECT_EQ(first.GetText(), "");
 }
@@ -117,6 +137,7 @@ public:
     ~ForeignSource() { _frame->Destroy(); }
 
     wxPoint Middle() const { return _frame->ClientToScreen(wxPoint(60, 40)); }
+    wxWindow* Panel() const { return _frame->GetChildren().front(); }
 
 private:
     wxFrame* _frame;
@@ -134,6 +155,7 @@ TEST_F(DragDropTest, DropsOfTheFormatFromElsewhereAreRefused)
     };
     for (const auto& makeData : foreignData) {
         ForeignSource source(makeData);
+        WatchDragsOf(source.Panel());
         ASSERT_TRUE(DragBetween(source.Middle(), Middle(first.GetNative())));
         EXPECT_TRUE(drops.empty());
         EXPECT_EQ(first.GetText(), "");

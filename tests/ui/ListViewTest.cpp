@@ -78,14 +78,18 @@ TEST_F(ListViewTest, StatesAndTheSelectedCountFollowCodeAndClicks)
     EXPECT_EQ(list.GetNextItem(0, WListView::Selected), 2);
 
     // A plain click selects one item alone, Ctrl adds another.
+    const auto selectedCountBecomes = [this](WInt count) {
+        return GuiTest::WaitUntil([this, count] { return list.GetSelectedCount() == count; }, 2000);
+    };
     XInput().MoveTo(ItemOnScreen(1)).Press().Release().Pause(100).Play();
-    EXPECT_EQ(list.GetSelectedCount(), 1);
+    EXPECT_TRUE(selectedCountBecomes(1));
     EXPECT_EQ(list.GetNextItem(-1, WListView::Focused), 1);
     XInput().KeyDown(XK_Control_L).MoveTo(ItemOnScreen(3)).Press().Release().KeyUp(XK_Control_L).Pause(100).Play();
-    EXPECT_EQ(list.GetSelectedCount(), 2);
+    EXPECT_TRUE(selectedCountBecomes(2));
     EXPECT_EQ(list.GetItemState(3, WListView::Selected), WListView::Selected);
     XInput().MoveTo(ItemOnScreen(0)).Press().Release().Pause(100).Play();
-    EXPECT_EQ(list.GetSelectedCount(), 1);
+    EXPECT_TRUE(selectedCountBecomes(1));
+    EXPECT_EQ(list.GetItemState(0, WListView::Selected), WListView::Selected);
     EXPECT_EQ(NativeList()->GetSelectedItemCount(), 1);
 
     list.SetItemState(1, WListView::Selected, WListView::Selected);

@@ -9,6 +9,9 @@
 #include <wx/menu.h>
 #include <wx/timer.h>
 
+#include <algorithm>
+#include <atomic>
+#include <map>
 #include <optional>
 
 namespace {
@@ -16,8 +19,8 @@ namespace {
 constexpr int commandIds[] = {20001, 20002, 20006, 20007, 20009, 20017, 20018,
                               20019, 20020, 20024, 20025, 20026, 20028};
 
-// The popup menu of the toolkit while it is open: its window's top-left corner on the screen, as
-// seen by a timer that runs inside the menu's loop.
+// The popup menu of the toolkit while it is open, as seen by a timer that runs inside the menu's
+// loop: where its window stays on the screen (the toolkit may map it elsewhere first).
 class OpenMenuWatch {
 public:
     OpenMenuWatch()
@@ -26,7 +29,15 @@ public:
         _timer.Start(20);
     }
 
-    std::optional<wxPoint> origin;
+    std::optional<wxPoint> Origin() const
+    {
+        const auto longest = std::max_element(_ticksAt.begin(), _ticksAt.end(),
+                                              [](const auto& a, const auto& b) { return a.second < b.second; });
+        return longest == _ticksAt.end() ? std::nullopt
+                                         : std::optional<wxPoint>(wxPoint(longest->first.first, longest->first.second));
+    }
+
+    std::atomic<bool> open{false};
 
 private:
     void Look()
@@ -39,12 +50,14 @@ private:
                 int x = 0;
                 int y = 0;
                 gdk_window_get_origin(gtk_widget_get_window(widget), &x, &y);
-                origin = wxPoint(x, y);
+                ++_ticksAt[{x, y}];
+                open = true;
             }
         }
         g_list_free(windows);
     }
 
+    std::map<std::pair<int, int>, int> _ticksAt;
     wxTimer _timer;
 };
 
@@ -135,20 +148,39 @@ TEST_F(PopupMenuTest, ARightClickOnTheListShowsTheMenuAtThePointer)
     const wxPoint at = ItemOnScreen(1) + wxPoint(10, 0);
     OpenMenuWatch watch;
     XInput input;
-    input.MoveTo(at).Press(3).Release(3).Pause(300).MoveTo(at - wxPoint(30, 30));
+    input.MoveTo(at).Press(3).Release(3).WaitFor([&watch] { return watch.open.load(); }).MoveTo(at - wxPoint(30, 30));
     for (int down = 0; down < 5; ++down)
         input.Key(XK_Down);
     ASSERT_TRUE(input.Key(XK_Return).Pause(200).Play());
+    GuiTest::WaitUntil([this] { return !chosen.empty(); }, 2000);
     EXPECT_EQ(chosen, std::vector<int>{20026});
-    ASSERT_TRUE(watch.origin);
-    EXPECT_LE(std::abs(watch.origin->x - at.x), 10);
-    EXPECT_LE(std::abs(watch.origin->y - at.y), 10);
+    const std::optional<wxPoint> origin = watch.Origin();
+    ASSERT_TRUE(origin);
+    EXPECT_LE(std::abs(origin->x - at.x), 10);
+    EXPECT_LE(std::abs(origin->y - at.y), 10);
+}
+
+TEST_F(PopupMenuTest, ADisabledListShowsNoMenu)
+{
+    list.SetEnabled(false);
+    OpenMenuWatch watch;
+    ASSERT_TRUE(XInput().MoveTo(ItemOnScreen(0) + wxPoint(10, 0)).Press(3).Release(3).Pause(400).Play());
+    EXPECT_FALSE(watch.open);
 }
 
 TEST_F(PopupMenuTest, EscClosesOnlyTheOpenMenu)
 {
     const wxPoint at = ItemOnScreen(0) + wxPoint(10, 0);
-    ASSERT_TRUE(XInput().MoveTo(at).Press(3).Release(3).Pause(300).Key(XK_Escape).Pause(200).Play());
+    OpenMenuWatch watch;
+    ASSERT_TRUE(XInput()
+                    .MoveTo(at)
+                    .Press(3)
+                    .Release(3)
+                    .WaitFor([&watch] { return watch.open.load(); })
+                    .Key(XK_Escape)
+                    .Pause(200)
+                    .Play());
+    EXPECT_TRUE(watch.open);
     EXPECT_TRUE(chosen.empty());
     EXPECT_EQ(quitClicks, 0);
     EXPECT_TRUE(frame->IsShown());
