@@ -1,5 +1,6 @@
 #include "platform/ui/WWindow.hpp"
 
+#include "platform/ui/TextFit.hpp"
 #include "platform/ui/WNativeBinding.hpp"
 
 #include <unordered_map>
@@ -114,6 +115,7 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
     _native->SetFont(font.ToNative());
     if (!keepRectangle)
         _native->SetSize(_native->GetBestSize());
+    TextFit::Apply(_native);
     return true;
 }
 
