@@ -261,6 +261,24 @@ TEST_F(TextRoom, EveryTextOfTheWizardPagesAndTheMainWindowFits)
     EXPECT_TRUE(main.empty()) << Listed(main);
 }
 
+// GTK cannot draw a control in less room than its text needs, and says so on stderr at every
+// size change; the harness fails the test on any such message.
+TEST_F(TextRoom, TheMainWindowGivesGtkTheRoomItNeedsAtStartAndOnResizes)
+{
+    ModalScript startUp({ModalScript::ClickButton("Cancel")});
+    auto* form = new FormMain;
+    mainForm = form;
+    ASSERT_TRUE(form->Open(nullptr));
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
+    const wxSize start = form->GetClientNative()->GetClientSize();
+    for (const wxSize change : {wxSize(60, 20), wxSize(-30, 0), wxSize(0, 0)})
+        EXPECT_TRUE(GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), start.x + change.x,
+                                          start.y + change.y));
+    GuiTest::PumpFor(100);
+    delete form;
+    mainForm = nullptr;
+}
+
 TEST_F(TextRoom, EveryTextOfTheMatrixCreatorFits)
 {
     FormInfo form;
