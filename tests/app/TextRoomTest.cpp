@@ -33,15 +33,8 @@ using Overflows = std::vector<std::string>;
 // child of a button or check box, the title of a group box); null when none draws it.
 GtkWidget* LabelShowing(GtkWidget* widget, const std::string& text)
 {
-    if (GTK_IS_LABEL(widget)) {
-        std::string shown = gtk_label_get_text(GTK_LABEL(widget));
-        std::erase(shown, '\n'); // the line breaks that wrapping put in
-        std::string wanted = text;
-        std::erase(wanted, '\n');
-        std::erase(shown, ' ');
-        std::erase(wanted, ' ');
-        return shown == wanted ? widget : nullptr;
-    }
+    if (GTK_IS_LABEL(widget))
+        return gtk_label_get_text(GTK_LABEL(widget)) == text ? widget : nullptr;
     GtkWidget* found = nullptr;
     if (GTK_IS_CONTAINER(widget)) {
         struct Search {
@@ -90,6 +83,19 @@ GdkRectangle RoomOf(GtkWidget* control, GtkWidget* label)
     return room;
 }
 
+// Notes the text when what it needs is more than its room.
+void Check(const std::string& what, const wxString& text, const wxFont& font, wxSize needed, const GdkRectangle& room,
+           Overflows& overflows)
+{
+    if (needed.x <= room.width && needed.y <= room.height)
+        return;
+    std::ostringstream out;
+    out << what << " \"" << text.utf8_string() << "\" in " << font.GetFaceName().utf8_string() << " "
+        << font.GetPointSize() << (font.GetWeight() >= wxFONTWEIGHT_BOLD ? " bold" : "") << " needs " << needed.x
+        << " x " << needed.y << ", has " << room.width << " x " << room.height;
+    overflows.push_back(out.str());
+}
+
 // Measures the text in the control's own font and holds it against the room that the control
 // gives the label drawing it: the width of a single line, the height of the label's lines.
 void Measure(wxWindow* control, GtkWidget* label, const std::string& what, Overflows& overflows)
@@ -104,15 +110,10 @@ void Measure(wxWindow* control, GtkWidget* label, const std::string& what, Overf
     pango_layout_get_pixel_size(gtk_label_get_layout(GTK_LABEL(label)), &width, &height);
     if (!gtk_label_get_line_wrap(GTK_LABEL(label)))
         control->GetTextExtent(text, &width, nullptr, nullptr, nullptr, &font);
-    if (width > room.width || height > room.height) {
-        std::ostringstream out;
-        out << what << " \"" << text.utf8_string() << "\" in " << font.GetFaceName().utf8_string() << " "
-            << font.GetPointSize() << (font.GetWeight() >= wxFONTWEIGHT_BOLD ? " bold" : "") << " needs " << width
-            << " x " << height << ", has " << room.width << " x " << room.height;
-        overflows.push_back(out.str());
-    }
+    Check(what, text, font, wxSize(width, height), room, overflows);
 }
 
+// An edit box's text against the entry's text area.
 void MeasureEntry(wxWindow* control, const std::string& what, Overflows& overflows)
 {
     GtkEntry* const entry = GTK_ENTRY(control->GetHandle());
@@ -126,12 +127,7 @@ void MeasureEntry(wxWindow* control, const std::string& what, Overflows& overflo
     GuiTest::WaitUntil([&] { return gtk_widget_get_allocated_width(GTK_WIDGET(entry)) > 1; }, 2000);
     GdkRectangle room;
     gtk_entry_get_text_area(entry, &room);
-    if (width > room.width || height > room.height) {
-        std::ostringstream out;
-        out << what << " \"" << text.utf8_string() << "\" needs " << width << " x " << height << ", has "
-            << room.width << " x " << room.height;
-        overflows.push_back(out.str());
-    }
+    Check(what, text, font, wxSize(width, height), room, overflows);
 }
 
 // The control with the id on the screen inside root: the wizard keeps the pages it left, hidden.
