@@ -82,16 +82,22 @@ int TextHeight(wxWindow* control, GtkWidget* label)
 }
 
 // Lines taller than the control are set solid: each line as high as the font's size, which
-// the templates' raster faces came close to; the face's own line gap goes.
+// the templates' raster faces came close to; the face's own line gap goes. A label keeps the
+// attributes it has otherwise, and loses the solid setting once its lines fit without it.
 void FitHeight(wxWindow* control, GtkWidget* label)
 {
+    static const char* const solidMark = "zelkora-solid-lines";
+    const bool wasSolid = g_object_get_data(G_OBJECT(label), solidMark) != nullptr;
+    if (wasSolid)
+        gtk_label_set_attributes(GTK_LABEL(label), nullptr);
+    const bool solid = TextHeight(control, label) > control->GetSize().y;
+    g_object_set_data(G_OBJECT(label), solidMark, solid ? label : nullptr);
+    if (!solid)
+        return;
+    const double dotsPerInch = gdk_screen_get_resolution(gdk_screen_get_default());
+    const double fontPixels = control->GetFont().GetFractionalPointSize() * (dotsPerInch > 0 ? dotsPerInch : 96) / 72;
     PangoAttrList* const attributes = pango_attr_list_new();
-    if (TextHeight(control, label) > control->GetSize().y) {
-        const double dotsPerInch = gdk_screen_get_resolution(gdk_screen_get_default());
-        const double fontPixels = control->GetFont().GetFractionalPointSize() * (dotsPerInch > 0 ? dotsPerInch : 96) / 72;
-        pango_attr_list_insert(attributes,
-                               pango_attr_line_height_new_absolute(static_cast<int>(fontPixels * PANGO_SCALE)));
-    }
+    pango_attr_list_insert(attributes, pango_attr_line_height_new_absolute(static_cast<int>(fontPixels * PANGO_SCALE)));
     gtk_label_set_attributes(GTK_LABEL(label), attributes);
     pango_attr_list_unref(attributes);
 }
