@@ -12,6 +12,7 @@
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -29,7 +30,8 @@ constexpr WLong randomType = 3;
 // The list's images: a matrix, a new matrix, an information sign.
 constexpr WInt listIcons[] = {100, 102, 110};
 
-const char* const deleteCaption = "Matrix Manipulation";
+// The caption of the list's own messages.
+const char* const listCaption = "Matrix Manipulation";
 
 // 'A' + n is a name while it is printable text; beyond '~' the names count the items.
 constexpr WInt lastPrintableName = '~' - 'A';
@@ -140,14 +142,14 @@ Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong
     const auto r = static_cast<std::uint32_t>(rows.ConvertToLong());
     const auto c = static_cast<std::uint32_t>(columns.ConvertToLong());
     try {
-        auto* matrix = new Korvane(r, c);
+        auto matrix = std::make_unique<Korvane>(r, c);
         if (type == identityType)
             matrix->SetDiagonal(0, 0, 1.0);
         else if (type == randomType)
             matrix->Randomize(0, 0, 10.0);
-        return matrix;
+        return matrix.release();
     } catch (const MatrixStorageError& error) {
-        WMessageBox::Message(this, error.what(), deleteCaption, WMessageBox::IconStop);
+        WMessageBox::Message(this, error.what(), listCaption, WMessageBox::IconStop);
         return nullptr;
     }
 }
@@ -192,7 +194,7 @@ WBool FormMain::DeleteMatrix(WInt& index)
 {
     const WString question = "Are you sure you want to delete Matrix\n" + lv_1->GetItemText(index, nameColumn) +
                              " (" + lv_1->GetItemText(index, commentColumn) + ")";
-    if (WMessageBox::Message(this, question, deleteCaption, WMessageBox::YesNo) != WMessageBox::ResultYes)
+    if (WMessageBox::Message(this, question, listCaption, WMessageBox::YesNo) != WMessageBox::ResultYes)
         return false;
     if (firstSlot == index) {
         firstSlot = -1;

@@ -10,6 +10,22 @@ namespace {
 
 constexpr WInt mostParts = 255;
 
+// A bar whose changed texts are painted with the rest of the window. The toolkit's own bar paints
+// a changed text at once, and with it whatever else of the window waits to be painted: a list
+// whose every change rewrites the bar would be repainted on each of them.
+class PaintedWithTheWindow : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+
+protected:
+    void DoUpdateStatusText(int number) override
+    {
+        wxRect field;
+        if (GetFieldRect(number, field))
+            Refresh(true, &field);
+    }
+};
+
 wxStatusBar* BarOf(const WWindow& window)
 {
     return dynamic_cast<wxStatusBar*>(window.GetNative());
@@ -32,7 +48,7 @@ WBool WStatusBar::Create(WWindow* parent, const PixelRect&, const WString& text,
     wxWindow* const client = form ? form->GetClientNative() : nullptr;
     if (!client || GetNative())
         return false;
-    auto* bar = new wxStatusBar(client, id == 0 ? wxID_ANY : id, wxSTB_DEFAULT_STYLE);
+    auto* bar = new PaintedWithTheWindow(client, id == 0 ? wxID_ANY : id, wxSTB_DEFAULT_STYLE);
     AttachNative(bar);
     _parts.assign(1, Part{-1, text, 0});
     ShowParts();
@@ -63,9 +79,15 @@ WBool WStatusBar::SetText(WInt part, const WString& text, WUInt style)
 {
     if (!BarOf(*this) || part < 0 || part >= GetPartCount())
         return false;
+    const bool restyled = _parts[part].style != style;
+    if (!restyled && _parts[part].text == text)
+        return true;
     _parts[part].text = text;
     _parts[part].style = style;
-    ShowParts();
+    if (restyled || _simple)
+        ShowParts();
+    else
+        BarOf(*this)->SetStatusText(wxString::FromUTF8(text.GetText()), part);
     return true;
 }
 

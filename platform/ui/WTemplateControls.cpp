@@ -1,6 +1,7 @@
 #include "platform/ui/WTemplateControls.hpp"
 
 #include "platform/core/DialogControl.hpp"
+#include "platform/ui/TextFit.hpp"
 #include "platform/ui/UpDownArrows.hpp"
 #include "platform/ui/WImages.hpp"
 #include "platform/ui/WindowStyle.hpp"
@@ -150,6 +151,7 @@ wxWindow* WTemplateControls::Create(const DialogControl& control) const
     // Tab passes over a control without a tab stop; a click still focuses it.
     if (!(control.style & WindowStyle::TabStop))
         native->DisableFocusFromKeyboard();
+    TextFit::Apply(native);
     return native;
 }
 
@@ -228,10 +230,8 @@ wxWindow* WTemplateControls::CreateStatic(const DialogControl& control, const wx
         label->SetLabelText(TextOf(control));
     else
         label->SetLabel(TextOf(control));
-    if (type == Static::LeftNoWordWrap)
-        gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
-    else
-        label->Wrap(area.width);
+    // GTK wraps the text at the label's width, again whenever its font changes.
+    gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), type != Static::LeftNoWordWrap);
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/WDragDropEventData.hpp"
 #include "platform/ui/FormatDropTarget.hpp"
+#include "platform/ui/TextFit.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WNativeBinding.hpp"
 #include "platform/ui/WPopupMenu.hpp"
@@ -119,6 +120,7 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
     _native->SetFont(font.ToNative());
     if (!keepRectangle)
         _native->SetSize(_native->GetBestSize());
+    TextFit::Apply(_native);
     return true;
 }
 

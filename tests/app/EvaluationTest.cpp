@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,12 @@ struct Case {
     // The message shown, caption first; empty for none.
     std::string message;
 };
+
+// Names the case in the test's output.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 const std::string needsOne = "Matrix Operation: Operation needs only one parameter.";
 const std::string needsTwo = "Matrix Operation: Operation needs two parameters.";

@@ -1,10 +1,12 @@
 #include "MainWindowFixture.hpp"
+#include "UserInput.hpp"
 #include "XInput.hpp"
 
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WStatusBar.hpp"
 
 #include <X11/keysym.h>
+#include <gdk/gdk.h>
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
@@ -56,13 +58,14 @@ protected:
         GuiTest::PumpFor(50);
     }
 
-    // A key pressed with the pointer over the main window.
+    // A key pressed in the main window, with modifier keys held (X key symbols, which are GDK's
+    // key values), as GDK hands the display's key events to the window.
     void PressKey(unsigned long keySymbol, std::vector<unsigned long> modifiers = {})
     {
-        XInput input;
-        input.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(keySymbol, std::move(modifiers)).Pause(50);
-        ASSERT_TRUE(input.Play());
-        GuiTest::PumpFor(20);
+        unsigned state = 0;
+        for (unsigned long modifier : modifiers)
+            state |= modifier == XK_Control_L ? GDK_CONTROL_MASK : modifier == XK_Alt_L ? GDK_MOD1_MASK : GDK_SHIFT_MASK;
+        UserInput::Key(TopLevel(), static_cast<unsigned>(keySymbol), state);
     }
 
     // A pointer click in the middle of a control.

@@ -6,6 +6,7 @@
 #include <wx/toplevel.h>
 
 #include <bit>
+#include <gtk/gtk.h>
 
 void MainWindow::SetUp()
 {
@@ -17,6 +18,10 @@ void MainWindow::SetUp()
         ASSERT_TRUE(form->Open(nullptr));
     }
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
+    // Real input reaches the window only once the X server has mapped it, which a busy machine
+    // reports some time after the toolkit shows it.
+    GdkWindow* window = gtk_widget_get_window(TopLevel()->GetHandle());
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN); }));
 }
 
 void MainWindow::TearDown()
