@@ -188,7 +188,7 @@ bool HelpPictureTaker::TickTheCheckBox()
 {
     const wxRect box = OnScreen({_window->checkbox_1});
     // On the indicator's lower right, so that the arrow leaves the tick in sight.
-    const wxPoint at(box.x + 14, box.y + box.height / 2 + 4);
+    const wxPoint at(box.x + 17, box.y + box.height / 2 + 6);
     if (!Click(at) || !_window->checkbox_1->GetChecked())
         return Fail("a click on the check box did not tick it");
     const wxRect frame = FrameFor(106, OnScreen({_window->groupb_4}));
