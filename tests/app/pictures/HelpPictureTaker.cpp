@@ -21,7 +21,6 @@
 
 #include <functional>
 #include <iostream>
-#include <memory>
 
 namespace {
 
@@ -50,18 +49,18 @@ wxPoint CentreOf(const wxRect& rect)
 }
 
 // A pointer drag, a few pixels on the spot first, as a hand that starts a drag does; halfway,
-// at over, the action runs while the drag is on.
-std::unique_ptr<XInput> Drag(const wxPoint& from, const wxPoint& over, const wxPoint& to, std::function<void()> action)
+// at over, whileOver runs while the drag is on.
+bool Drag(const wxPoint& from, const wxPoint& over, const wxPoint& to, const std::function<void()>& whileOver)
 {
-    auto input = std::make_unique<XInput>();
-    input->MoveTo(from).Press();
+    XInput input;
+    input.MoveTo(from).Press();
     for (int step = 1; step <= 4; ++step)
-        input->MoveTo(from + wxPoint(2 * step, 0));
-    input->GlideTo(over).Pause(settle);
-    if (action)
-        input->WaitFor([action] { action(); return true; });
-    input->GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200);
-    return input;
+        input.MoveTo(from + wxPoint(2 * step, 0));
+    input.GlideTo(over).Pause(settle);
+    if (whileOver)
+        input.WaitFor([&whileOver] { whileOver(); return true; });
+    input.GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200);
+    return input.Play();
 }
 
 bool Click(const wxPoint& at, unsigned button = 1)
@@ -150,7 +149,7 @@ bool HelpPictureTaker::DragTheSamplesIntoTheBoxes()
     const wxPoint over = frame.GetTopLeft() + wxPoint(frame.width / 2, frame.height / 2);
     SixteenColourBitmap::Rgb shot;
     const wxPoint boxA = CentreOf(OnScreen({_window->textb_A}));
-    if (!Drag(ItemOnScreen(0), over, boxA, [&] { shot = ScreenGrab::Take(frame); })->Play() ||
+    if (!Drag(ItemOnScreen(0), over, boxA, [&] { shot = ScreenGrab::Take(frame); }) ||
         _window->textb_A->GetText() != "A")
         return Fail("the drag of A onto the first box did not drop it there");
     PointerArrow::Draw(shot, over - frame.GetTopLeft());
@@ -158,7 +157,7 @@ bool HelpPictureTaker::DragTheSamplesIntoTheBoxes()
         return false;
     const wxPoint boxB = CentreOf(OnScreen({_window->textb_B}));
     const wxPoint itemB = ItemOnScreen(1);
-    if (!Drag(itemB, (itemB + boxB) / 2, boxB, nullptr)->Play() || _window->textb_B->GetText() != "B")
+    if (!Drag(itemB, (itemB + boxB) / 2, boxB, nullptr) || _window->textb_B->GetText() != "B")
         return Fail("the drag of B onto the second box did not drop it there");
     return ParkPointer() && Shoot(110, OnScreen({_window->groupb_1, _window->groupb_2}));
 }
