@@ -111,7 +111,7 @@ void __FormInfo_Base::SetFDXDefaults(FormInfoFDXStruct* record)
 WBool __FormInfo_Base::Open(WWindow* parent, FormInfoFDXStruct* record)
 {
     // A dialog that runs already keeps its record.
-    if (GetNative())
+    if (HasWindow())
         return false;
     if (!record) {
         record = &embeddedRecord;

@@ -26,6 +26,13 @@ WApplication* WApplication::GetApplication()
     return theApplication;
 }
 
+WModuleHandle WApplication::Resolve(WModuleHandle module)
+{
+    if (module)
+        return module;
+    return theApplication ? theApplication->GetModule() : nullptr;
+}
+
 void WApplication::Quit(WInt exitCode)
 {
     if (std::this_thread::get_id() == _thread)

@@ -1,7 +1,7 @@
 #include "platform/ui/WBitmap.hpp"
 
 #include "platform/core/BitmapFileCheck.hpp"
-#include "platform/ui/WForm.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WImages.hpp"
 
 #include <wx/bitmap.h>
@@ -44,7 +44,7 @@ std::shared_ptr<const wxBitmap> Shared(const wxBitmap& bitmap)
 WBitmap::WBitmap(const WResourceID& id, WModuleHandle module)
 {
     if (id.IsNumber())
-        _native = Shared(WImages::Bitmap(WForm::Resolve(module), id.Number()));
+        _native = Shared(WImages::Bitmap(WApplication::Resolve(module), id.Number()));
 }
 
 WBitmap::WBitmap(const char* path, WInt)

@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class wxMenu;
-class WForm;
 
 // A form's menu bar built from a menu resource, with its pop-ups as sub-menus and its command
 // items; the accelerator table of the same name gives each item its key, whose label the item
@@ -33,13 +31,10 @@ public:
     // are never activated in place, so the group changes nothing.
     void SetMergeGroup(WInt) {}
 
-    // Puts the menu bar on the form, whose menu commands and keys then choose the items.
-    void AttachTo(WForm& form);
-
 private:
     struct Native;
+    friend struct WMenuNative;
 
-    explicit WMenu(wxMenu* popup);
     void Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
 
     std::unique_ptr<Native> _native;

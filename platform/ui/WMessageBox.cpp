@@ -2,6 +2,7 @@
 
 #include "platform/ui/WModalRun.hpp"
 #include "platform/ui/WWindow.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/artprov.h>
 #include <wx/button.h>

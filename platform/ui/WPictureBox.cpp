@@ -1,4 +1,5 @@
 #include "platform/ui/WPictureBox.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/statbmp.h>
 

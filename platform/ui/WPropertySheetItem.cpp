@@ -1,8 +1,10 @@
 #include "platform/ui/WPropertySheetItem.hpp"
 
 #include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/panel.h>
 
@@ -15,7 +17,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWin
         return false;
     _sheet = sheet;
     _pageIndex = pageIndex;
-    const WModuleHandle resources = WForm::Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const DialogTemplate* dialog = resources && pageTemplate ? resources->FindDialog(pageTemplate->Name()) : nullptr;
     // Hidden until the sheet shows it, so that windows put into it during CreateEvent show with it.
     auto* const page = new wxPanel(area, wxID_ANY, wxPoint(0, 0), area->GetClientSize(), wxTAB_TRAVERSAL);
@@ -28,7 +30,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWin
         for (const DialogControl& control : dialog->controls)
             controls.Create(control);
     }
-    AttachNative(page);
+    AttachNative(NativeHandle(page));
     ProcessEvent(CreateEvent);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "platform/ui/WStatusBar.hpp"
 
 #include "platform/ui/WForm.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/statusbr.h>
 
@@ -12,6 +13,6 @@ WBool WStatusBar::Create(WWindow* parent, const PixelRect&, const WString& text,
         return false;
     auto* bar = new wxStatusBar(client, id == 0 ? wxID_ANY : id, wxSTB_DEFAULT_STYLE);
     bar->SetStatusText(wxString::FromUTF8(text.GetText()));
-    AttachNative(bar);
+    AttachNative(NativeHandle(bar));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/DialogBaseUnits.hpp"
 #include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>

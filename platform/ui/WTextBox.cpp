@@ -2,6 +2,7 @@
 
 #include "platform/core/DigitFilter.hpp"
 #include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/textctrl.h>
 #include <wx/valtext.h>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/UpDownArrows.hpp"
 #include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/spinbutt.h>
 

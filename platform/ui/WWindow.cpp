@@ -1,6 +1,7 @@
 #include "platform/ui/WWindow.hpp"
 
 #include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <unordered_map>
 
@@ -20,20 +21,21 @@ WWindow::~WWindow()
 {
     if (!_native)
         return;
-    wxWindow* const native = _native;
+    wxWindow* const native = GetNative();
     DetachNative();
     native->Destroy();
 }
 
-WWindow* WWindow::FromNative(const wxWindow* native)
+WWindow* WindowOf(const wxWindow* native)
 {
     auto found = Registry().find(native);
     return found == Registry().end() ? nullptr : found->second;
 }
 
-void WWindow::AttachNative(wxWindow* native)
+void WWindow::AttachNative(WNativeWindow* handle)
 {
-    _native = native;
+    wxWindow* const native = ToolkitWindow(handle);
+    _native = handle;
     Registry()[native] = this;
     BindNative(*this, native, wxEVT_DESTROY, [native](WWindow& window, wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == native)
@@ -46,7 +48,7 @@ void WWindow::DetachNative()
 {
     if (!_native)
         return;
-    Registry().erase(_native);
+    Registry().erase(GetNative());
     _native = nullptr;
     *_self = nullptr;
     _self = std::make_shared<WWindow*>(this);
@@ -65,7 +67,7 @@ WBool WWindow::DestroyWindow()
     if (!_native)
         return true;
     DestroyInnerWindows();
-    wxWindow* const native = _native;
+    wxWindow* const native = GetNative();
     DetachNative();
     native->Destroy();
     return true;
@@ -76,7 +78,7 @@ void WWindow::DestroyInnerWindows()
     for (;;) {
         WWindow* inner = nullptr;
         for (const auto& [native, window] : Registry())
-            if (window != this && _native->IsDescendant(const_cast<wxWindow*>(native))) {
+            if (window != this && GetNative()->IsDescendant(const_cast<wxWindow*>(native))) {
                 inner = window;
                 break;
             }
@@ -88,22 +90,22 @@ void WWindow::DestroyInnerWindows()
 
 WBool WWindow::Show(WBool show)
 {
-    return _native && _native->Show(show);
+    return _native && GetNative()->Show(show);
 }
 
 WBool WWindow::GetVisible() const
 {
-    return _native && _native->IsShown();
+    return _native && GetNative()->IsShown();
 }
 
 WBool WWindow::Close()
 {
     if (!_native)
         return false;
-    auto* request = new wxCloseEvent(wxEVT_CLOSE_WINDOW, _native->GetId());
-    request->SetEventObject(_native);
+    auto* request = new wxCloseEvent(wxEVT_CLOSE_WINDOW, GetNative()->GetId());
+    request->SetEventObject(GetNative());
     request->SetCanVeto(true);
-    wxQueueEvent(_native, request);
+    wxQueueEvent(GetNative(), request);
     return true;
 }
 
@@ -111,9 +113,9 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
 {
     if (!_native)
         return false;
-    _native->SetFont(font.ToNative());
+    GetNative()->SetFont(font.ToNative());
     if (!keepRectangle)
-        _native->SetSize(_native->GetBestSize());
+        GetNative()->SetSize(GetNative()->GetBestSize());
     return true;
 }
 
@@ -121,7 +123,7 @@ WBool WWindow::SetFocus()
 {
     if (!_native)
         return false;
-    _native->SetFocus();
+    GetNative()->SetFocus();
     return true;
 }
 
@@ -129,8 +131,8 @@ WBool WWindow::SetForeColor(const WColor& color)
 {
     if (!_native)
         return false;
-    _native->SetForegroundColour(wxColour(color.GetRed(), color.GetGreen(), color.GetBlue()));
-    _native->Refresh();
+    GetNative()->SetForegroundColour(wxColour(color.GetRed(), color.GetGreen(), color.GetBlue()));
+    GetNative()->Refresh();
     return true;
 }
 
@@ -138,7 +140,7 @@ WBool WWindow::SetEnabled(WBool enabled)
 {
     if (!_native)
         return false;
-    _native->Enable(enabled);
+    GetNative()->Enable(enabled);
     return true;
 }
 
@@ -146,28 +148,28 @@ WBool WWindow::Move(WInt x, WInt y, WBool repaint)
 {
     if (!_native)
         return false;
-    _native->Move(x, y);
+    GetNative()->Move(x, y);
     if (repaint)
-        _native->Refresh();
+        GetNative()->Refresh();
     return true;
 }
 
 WString WWindow::GetText() const
 {
-    return _native ? WString(_native->GetLabel().utf8_string()) : WString();
+    return _native ? WString(GetNative()->GetLabel().utf8_string()) : WString();
 }
 
 WBool WWindow::SetText(const WString& text)
 {
     if (!_native)
         return false;
-    _native->SetLabel(wxString::FromUTF8(text.GetText()));
+    GetNative()->SetLabel(wxString::FromUTF8(text.GetText()));
     return true;
 }
 
 void WWindow::SetTabOrder(WInt count, WWindow* const* windows)
 {
     for (WInt i = 1; i < count; ++i)
-        if (windows[i]->_native && windows[i - 1]->_native)
-            windows[i]->_native->MoveAfterInTabOrder(windows[i - 1]->_native);
+        if (windows[i]->HasWindow() && windows[i - 1]->HasWindow())
+            windows[i]->GetNative()->MoveAfterInTabOrder(windows[i - 1]->GetNative());
 }

@@ -2,11 +2,13 @@
 
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/core/WPropertySheetEventData.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WModalRun.hpp"
 #include "platform/ui/WNativeBinding.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
 #include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -88,7 +90,7 @@ void WWizard::BuildWindow(WWindow* parent)
     column->SetSizeHints(_dialog);
     _dialog->SetClientSize(client->GetBestSize());
     _dialog->CentreOnParent();
-    AttachNative(_dialog);
+    AttachNative(NativeHandle(_dialog));
     ConnectNativeEvents();
 }
 
@@ -96,7 +98,7 @@ wxSize WWizard::PageAreaSize(wxWindow* host) const
 {
     wxSize area(0, 0);
     for (const WPropertySheetInfo& page : _pages) {
-        const WModuleHandle resources = WForm::Resolve(page.module);
+        const WModuleHandle resources = WApplication::Resolve(page.module);
         const DialogTemplate* dialog =
             resources && page.pageTemplate ? resources->FindDialog(page.pageTemplate->Name()) : nullptr;
         if (!dialog)
@@ -109,7 +111,7 @@ wxSize WWizard::PageAreaSize(wxWindow* host) const
 
 void WWizard::AddButtons(wxPanel* client, wxSizer* column)
 {
-    const WTemplateControls units(client, WFont("8.MS Sans Serif"), WForm::Resolve(nullptr));
+    const WTemplateControls units(client, WFont("8.MS Sans Serif"), WApplication::Resolve(nullptr));
     const wxSize size = units.ToPixels(buttonSize).GetSize();
     const int space = units.ToPixels(gap).GetWidth();
     auto button = [&](const char* label) { return new wxButton(client, wxID_ANY, label, wxDefaultPosition, size); };

@@ -7,6 +7,7 @@
 #include "app/FormMain.hpp"
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WWindow.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -191,10 +192,10 @@ TEST_F(FormInfoTest, EachControlCarriesItsNameAndToolTip)
     Run(&record, [](wxWindow* dialog) {
         for (const ControlSetting& setting : settings) {
             wxWindow* native = GuiTest::Control(dialog, setting.id);
-            EXPECT_EQ(WWindow::FromNative(native)->GetName(), setting.name) << setting.id;
+            EXPECT_EQ(WindowOf(native)->GetName(), setting.name) << setting.id;
             EXPECT_EQ(native->GetToolTipText().utf8_string(), setting.toolTip) << setting.id;
         }
-        EXPECT_EQ(WWindow::FromNative(dialog)->GetName(), "FormInfo");
+        EXPECT_EQ(WindowOf(dialog)->GetName(), "FormInfo");
         EXPECT_FALSE(static_cast<wxTopLevelWindow*>(dialog)->GetIcons().IsEmpty()) << "icon 102";
         EXPECT_TRUE(static_cast<wxStaticBitmap*>(GuiTest::Control(dialog, 113))->GetBitmap().IsOk()) << "icon 100";
         PressCancel(dialog);

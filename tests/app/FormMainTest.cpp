@@ -6,6 +6,7 @@
 #include "platform/core/DialogBaseUnits.hpp"
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WFont.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -69,7 +70,7 @@ TEST_F(OpenMainWindow, BindsAllItsControlsToTheTemplateInOrder)
     }
     int previous = 0;
     for (const wxWindow* child : form->GetClientNative()->GetChildren()) {
-        if (!dynamic_cast<WControl*>(WWindow::FromNative(child)))
+        if (!dynamic_cast<WControl*>(WindowOf(child)))
             continue;
         EXPECT_GT(child->GetId(), previous) << "tab order is id order";
         previous = child->GetId();
@@ -143,11 +144,11 @@ TEST_F(OpenMainWindow, WideningMovesAndGrowsControlsByTheirFactors)
 TEST_F(OpenMainWindow, DeletingTheObjectWithItsWindowOpenDestroysTheWindowFirst)
 {
     WControl* const list = form->Controls().at("lv_1");
-    ASSERT_EQ(WWindow::FromNative(list->GetNative()), list);
+    ASSERT_EQ(WindowOf(list->GetNative()), list);
     const wxWindow* listNative = list->GetNative();
     delete form;
     form = nullptr;
-    EXPECT_EQ(WWindow::FromNative(listNative), nullptr) << "the destroy handler deleted the controls";
+    EXPECT_EQ(WindowOf(listNative), nullptr) << "the destroy handler deleted the controls";
 }
 
 // The close box on the main window, and on a window of the same class that is not the main one.

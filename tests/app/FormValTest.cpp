@@ -6,6 +6,7 @@
 #include "app/FormVal.hpp"
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/SheetGrid.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

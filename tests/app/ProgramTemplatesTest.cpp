@@ -2,6 +2,7 @@
 
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WModelessDialog.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

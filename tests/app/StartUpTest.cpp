@@ -5,6 +5,7 @@
 #include "app/FormMain.hpp"
 #include "app/WinMain.hpp"
 #include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

@@ -6,6 +6,7 @@
 #include "platform/ui/WPropertySheetInfo.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
 #include "platform/ui/WWizard.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <array>
 #include <map>

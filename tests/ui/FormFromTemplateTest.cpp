@@ -7,6 +7,7 @@
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/WTextBox.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

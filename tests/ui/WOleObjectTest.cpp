@@ -7,6 +7,7 @@
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WOleObject.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 
