@@ -3,6 +3,7 @@
 #include "platform/core/BitmapFileCheck.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WImages.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -34,9 +35,9 @@ std::vector<unsigned char> ReadFile(const char* path)
     return bytes;
 }
 
-std::shared_ptr<const wxBitmap> Shared(const wxBitmap& bitmap)
+std::shared_ptr<const WNativeImage> Shared(const wxBitmap& bitmap)
 {
-    return bitmap.IsOk() ? std::make_shared<const wxBitmap>(bitmap) : nullptr;
+    return bitmap.IsOk() ? std::make_shared<const WNativeImage>(bitmap) : nullptr;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/core/FontDescription.hpp"
 
-#include <wx/font.h>
+#include "platform/ui/native/NativeFont.hpp"
 
 namespace {
 
@@ -29,7 +29,7 @@ WFont::WFont(std::string face, WInt points, WBool bold, WBool italic)
 {
 }
 
-wxFont WFont::ToNative() const
+WNativeFont WFont::ToNative() const
 {
     wxFontInfo info(_points > 0 ? _points : 8);
     switch (FamilyOfFace(_face)) {
@@ -44,5 +44,5 @@ wxFont WFont::ToNative() const
         info.FaceName(wxString::FromUTF8(_face.c_str()));
         break;
     }
-    return wxFont(info.Bold(_bold).Italic(_italic));
+    return WNativeFont(wxFont(info.Bold(_bold).Italic(_italic)));
 }

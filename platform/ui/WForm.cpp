@@ -14,6 +14,7 @@
 #include "platform/ui/WindowStyle.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/MenuNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <wx/button.h>
 #include <wx/display.h>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WImages.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 
@@ -11,5 +12,5 @@ WIcon::WIcon(const WResourceID& id, WModuleHandle module)
         return;
     const wxBitmap icon = WImages::Icon(WApplication::Resolve(module), id.Number());
     if (icon.IsOk())
-        _native = std::make_shared<const wxBitmap>(icon);
+        _native = std::make_shared<const WNativeImage>(icon);
 }

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-class wxBitmap;
+// The toolkit's image; platform/ui/native/NativeImage.hpp says what it is.
+class WNativeImage;
 
 // An icon from a module's icon resource, at the system's icon size; empty when there is no
 // such resource. Copies share the image.
@@ -18,8 +19,8 @@ public:
     WBool IsEmpty() const { return !_native; }
 
     // The platform's way to the image; null when empty.
-    const wxBitmap* GetNative() const { return _native.get(); }
+    const WNativeImage* GetNative() const { return _native.get(); }
 
 private:
-    std::shared_ptr<const wxBitmap> _native;
+    std::shared_ptr<const WNativeImage> _native;
 };

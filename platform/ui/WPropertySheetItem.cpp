@@ -5,12 +5,13 @@
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WTemplateControls.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <wx/panel.h>
 
 WPropertySheetItem::WPropertySheetItem(WWindow* sheet, WInt pageIndex) : _sheet(sheet), _pageIndex(pageIndex) {}
 
-WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWindow* area,
+WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, WNativeWindow* areaHandle,
                                            const WResourceID* pageTemplate, WModuleHandle module)
 {
     if (GetNative())
@@ -20,6 +21,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWin
     const WModuleHandle resources = WApplication::Resolve(module);
     const DialogTemplate* dialog = resources && pageTemplate ? resources->FindDialog(pageTemplate->Name()) : nullptr;
     // Hidden until the sheet shows it, so that windows put into it during CreateEvent show with it.
+    wxWindow* const area = ToolkitWindow(areaHandle);
     auto* const page = new wxPanel(area, wxID_ANY, wxPoint(0, 0), area->GetClientSize(), wxTAB_TRAVERSAL);
     page->Hide();
     if (dialog) {

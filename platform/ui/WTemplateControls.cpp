@@ -4,6 +4,7 @@
 #include "platform/ui/UpDownArrows.hpp"
 #include "platform/ui/WImages.hpp"
 #include "platform/ui/WindowStyle.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>

@@ -2,6 +2,7 @@
 
 #include "platform/ui/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <unordered_map>
 

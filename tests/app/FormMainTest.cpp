@@ -7,6 +7,7 @@
 #include "platform/core/EmbeddedResources.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>

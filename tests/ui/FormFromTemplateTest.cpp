@@ -8,6 +8,7 @@
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/WTextBox.hpp"
 #include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
