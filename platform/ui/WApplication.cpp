@@ -1,6 +1,6 @@
 #include "platform/ui/WApplication.hpp"
 
-#include "platform/ui/WEventLoop.hpp"
+#include "platform/ui/native/WEventLoop.hpp"
 
 #include <wx/app.h>
 

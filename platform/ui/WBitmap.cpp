@@ -1,8 +1,8 @@
 #include "platform/ui/WBitmap.hpp"
 
-#include "platform/core/BitmapFileCheck.hpp"
+#include "platform/core/resources/BitmapFileCheck.hpp"
 #include "platform/ui/WApplication.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>

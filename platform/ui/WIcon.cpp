@@ -1,7 +1,7 @@
 #include "platform/ui/WIcon.hpp"
 
 #include "platform/ui/WApplication.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>

@@ -1,7 +1,7 @@
 #include "platform/ui/WMenu.hpp"
 
 #include "platform/core/AcceleratorLabel.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/native/MenuNative.hpp"
 

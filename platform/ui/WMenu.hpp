@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/AcceleratorTable.hpp"
-#include "platform/core/MenuEntry.hpp"
+#include "platform/core/resources/AcceleratorTable.hpp"
+#include "platform/core/resources/MenuEntry.hpp"
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WModuleHandle.hpp"
 #include "platform/ui/WResourceID.hpp"

@@ -1,6 +1,6 @@
 #include "platform/ui/WMessageBox.hpp"
 
-#include "platform/ui/WModalRun.hpp"
+#include "platform/ui/native/WModalRun.hpp"
 #include "platform/ui/WWindow.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 

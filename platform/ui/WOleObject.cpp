@@ -1,12 +1,12 @@
 #include "platform/ui/WOleObject.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WOleControl.hpp"
-#include "platform/ui/WOleControlRegistry.hpp"
+#include "platform/ui/native/WOleControl.hpp"
+#include "platform/ui/native/WOleControlRegistry.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/window.h>

@@ -1,9 +1,9 @@
 #include "platform/ui/WPropertySheetItem.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeFont.hpp"
 

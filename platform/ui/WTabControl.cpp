@@ -1,7 +1,7 @@
 #include "platform/ui/WTabControl.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/notebook.h>

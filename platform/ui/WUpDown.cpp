@@ -1,7 +1,7 @@
 #include "platform/ui/WUpDown.hpp"
 
-#include "platform/ui/UpDownArrows.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/UpDownArrows.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/spinbutt.h>

@@ -1,6 +1,6 @@
 #include "platform/ui/WWindow.hpp"
 
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeFont.hpp"
 

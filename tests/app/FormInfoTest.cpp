@@ -5,7 +5,7 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WWindow.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 

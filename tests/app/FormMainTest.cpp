@@ -4,7 +4,7 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"

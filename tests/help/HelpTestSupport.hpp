@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DataFolder.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/DataFolder.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WWindow.hpp"
 

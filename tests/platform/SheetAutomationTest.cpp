@@ -1,4 +1,4 @@
-#include "platform/core/SheetAutomation.hpp"
+#include "platform/core/sheet/SheetAutomation.hpp"
 
 #include <gtest/gtest.h>
 

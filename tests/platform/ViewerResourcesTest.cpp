@@ -1,5 +1,5 @@
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/core/OleStoredState.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/resources/OleStoredState.hpp"
 
 #include <gtest/gtest.h>
 

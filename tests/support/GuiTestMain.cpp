@@ -1,5 +1,5 @@
 #include "TestWatchdog.hpp"
-#include "platform/ui/WToolkit.hpp"
+#include "platform/ui/native/WToolkit.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>

@@ -3,7 +3,7 @@
 #include "TestForms.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/UpDownArrows.hpp"
+#include "platform/ui/native/UpDownArrows.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/WTextBox.hpp"

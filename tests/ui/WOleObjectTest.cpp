@@ -2,8 +2,8 @@
 #include "ModalScript.hpp"
 #include "UiTestResources.hpp"
 
-#include "platform/core/SheetAutomation.hpp"
-#include "platform/ui/SheetGrid.hpp"
+#include "platform/core/sheet/SheetAutomation.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WOleObject.hpp"
