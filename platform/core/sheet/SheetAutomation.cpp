@@ -14,17 +14,17 @@ SheetAutomation::SheetAutomation(SheetCells& cells, SheetView& view) : cells(cel
 bool SheetAutomation::Invoke(WDispid id, WInvokeKind kind, std::span<const WVariant> args, WVariant& result)
 {
     switch (id) {
-    case RowCount:
+    case SheetDispid::RowCount:
         return Count(true, kind, args, result);
-    case ColumnCount:
+    case SheetDispid::ColumnCount:
         return Count(false, kind, args, result);
-    case CellValue:
+    case SheetDispid::CellValue:
         return Cell(kind, args, result);
-    case DisplayFormat:
+    case SheetDispid::DisplayFormat:
         return FormatText(kind, args);
-    case GeneralFormatCommand:
+    case SheetDispid::GeneralFormatCommand:
         return FormatCommand(kind, args, SheetNumberFormat::General());
-    case ScientificFormatCommand:
+    case SheetDispid::ScientificFormatCommand:
         return FormatCommand(kind, args, SheetNumberFormat::Scientific(scientificDecimals));
     default:
         return false;

@@ -1,22 +1,16 @@
 #pragma once
 
 #include "platform/core/sheet/SheetCells.hpp"
+#include "platform/core/sheet/SheetDispid.hpp"
 #include "platform/core/sheet/SheetView.hpp"
 #include "platform/core/WDispatch.hpp"
 
-// The spreadsheet's dispatch members, on its cells and the window that shows them:
+// The spreadsheet's dispatch members (ids in SheetDispid), on its cells and the window that shows them:
 // RowCount and ColumnCount (put, get), CellValue(row, column) counted from 1 (put, get),
 // DisplayFormat (put a format text for the selected cells), and the general and scientific
 // format commands for the selected cells.
 class SheetAutomation : public WDispatch {
 public:
-    static constexpr WDispid ColumnCount = 18;
-    static constexpr WDispid RowCount = 19;
-    static constexpr WDispid DisplayFormat = 84;
-    static constexpr WDispid GeneralFormatCommand = 162;
-    static constexpr WDispid ScientificFormatCommand = 168;
-    static constexpr WDispid CellValue = 279;
-
     SheetAutomation(SheetCells& cells, SheetView& view);
 
     bool Invoke(WDispid id, WInvokeKind kind, std::span<const WVariant> args, WVariant& result) override;
