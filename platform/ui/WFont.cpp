@@ -32,6 +32,7 @@ WFont::WFont(std::string face, WInt points, WBool bold, WBool italic)
 WNativeFont WFont::ToNative() const
 {
     wxFontInfo info(_points > 0 ? _points : 8);
+    // The family is the fallback should the face not be installed.
     switch (FamilyOfFace(_face)) {
     case FontFamily::Sans:
     case FontFamily::SmallSans:
@@ -41,8 +42,8 @@ WNativeFont WFont::ToNative() const
         info.Family(wxFONTFAMILY_ROMAN);
         break;
     case FontFamily::Named:
-        info.FaceName(wxString::FromUTF8(_face.c_str()));
         break;
     }
+    info.FaceName(wxString::FromUTF8(InstalledFaceOf(_face)));
     return WNativeFont(wxFont(info.Bold(_bold).Italic(_italic)));
 }

@@ -9,8 +9,8 @@
 class WNativeFont;
 
 // A font as the program names it: a face, a size in points, bold and italic. Faces of the
-// program's templates map to installed families: "MS Sans Serif" to sans, "MS Serif" to serif,
-// "Small Fonts" to a small sans.
+// program's templates are drawn in installed faces of close metrics (InstalledFaceOf), with the
+// generic family as the fallback.
 class WFont {
 public:
     // From a description: points, a full stop, the face, optionally a full stop and an

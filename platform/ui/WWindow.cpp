@@ -1,5 +1,6 @@
 #include "platform/ui/WWindow.hpp"
 
+#include "platform/ui/native/TextFit.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeFont.hpp"
@@ -117,6 +118,7 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
     GetNative()->SetFont(font.ToNative());
     if (!keepRectangle)
         GetNative()->SetSize(GetNative()->GetBestSize());
+    TextFit::Apply(GetNative());
     return true;
 }
 

@@ -45,4 +45,15 @@ TEST(FontDescription, MapsTheTemplateFacesToFamilies)
     EXPECT_EQ(FamilyOfFace("ms sans serif"), FontFamily::Named);
 }
 
+TEST(FontDescription, DrawsTheTemplateFacesInFacesOfTheirMetrics)
+{
+    EXPECT_EQ(InstalledFaceOf("MS Sans Serif"), "Liberation Sans");
+    EXPECT_EQ(InstalledFaceOf("MS Serif"), "Liberation Serif");
+    EXPECT_EQ(InstalledFaceOf("Small Fonts"), "Liberation Sans Narrow");
+    EXPECT_EQ(InstalledFaceOf("Courier New"), "Courier New");
+    EXPECT_EQ(NarrowFaceOf("Liberation Sans"), "Liberation Sans Narrow");
+    EXPECT_EQ(NarrowFaceOf("Liberation Sans Narrow"), "");
+    EXPECT_EQ(NarrowFaceOf("Liberation Serif"), "");
+}
+
 } // namespace

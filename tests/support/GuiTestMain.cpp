@@ -1,4 +1,5 @@
 #include "TestWatchdog.hpp"
+#include "ToolkitMessages.hpp"
 #include "platform/ui/native/WToolkit.hpp"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ public:
     void SetUp() override
     {
         ASSERT_TRUE(WToolkit::Start()) << "no display: run under tests/support/own-display";
+        FailTestsOnToolkitMessages();
         // A failed check of the toolkit is a fault of the test's or the platform's.
         wxSetAssertHandler([](const wxString& file, int line, const wxString& function, const wxString& condition,
                               const wxString& message) {

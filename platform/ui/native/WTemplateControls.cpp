@@ -1,6 +1,7 @@
 #include "platform/ui/native/WTemplateControls.hpp"
 
 #include "platform/core/resources/DialogControl.hpp"
+#include "platform/ui/native/TextFit.hpp"
 #include "platform/ui/native/UpDownArrows.hpp"
 #include "platform/ui/native/WImages.hpp"
 #include "platform/ui/WindowStyle.hpp"
@@ -151,6 +152,7 @@ wxWindow* WTemplateControls::Create(const DialogControl& control) const
     // Tab passes over a control without a tab stop; a click still focuses it.
     if (!(control.style & WindowStyle::TabStop))
         native->DisableFocusFromKeyboard();
+    TextFit::Apply(native);
     return native;
 }
 
@@ -229,10 +231,8 @@ wxWindow* WTemplateControls::CreateStatic(const DialogControl& control, const wx
         label->SetLabelText(TextOf(control));
     else
         label->SetLabel(TextOf(control));
-    if (type == Static::LeftNoWordWrap)
-        gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), FALSE);
-    else
-        label->Wrap(area.width);
+    // GTK wraps the text at the label's width, again whenever its font changes.
+    gtk_label_set_line_wrap(GTK_LABEL(label->GetHandle()), type != Static::LeftNoWordWrap);
     return label;
 }
 

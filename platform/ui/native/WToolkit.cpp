@@ -31,13 +31,16 @@ public:
 bool startedHere = false;
 
 // Template rectangles are sized for controls with thin borders and little padding; the theme's
-// generous padding would hide the text of small buttons and edit boxes.
+// generous padding would hide the text of small buttons and edit boxes. A check box or option
+// button leaves its text the room the templates' system did: the indicator and a 3-pixel gap,
+// the same at creation, when the platform fits the text, as when the theme has fully applied.
 constexpr const char* compactControls =
     "button { padding: 0 2px; min-height: 0; min-width: 0; }"
     "entry { padding: 0 2px; min-height: 0; }"
     "spinbutton button { padding: 0; min-width: 0; }"
     "combobox button { padding: 0 2px; min-height: 0; }"
-    "checkbutton, radiobutton { padding: 0; min-height: 0; } check, radio { margin: 0 4px 0 0; }";
+    "checkbutton, radiobutton { padding: 0; min-height: 0; } check, radio { margin: 0 3px 0 0; }"
+    "checkbutton label, radiobutton label { margin: 0; padding: 0; }";
 
 void UseCompactControls()
 {
