@@ -10,6 +10,8 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/FontFamily.hpp"
 #include "platform/ui/WFont.hpp"
+#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
