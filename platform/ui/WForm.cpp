@@ -13,6 +13,7 @@
 #include "platform/ui/WTemplateControls.hpp"
 #include "platform/ui/WindowStyle.hpp"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -62,6 +63,17 @@ bool FocusTakesEnter()
     const wxWindow* focus = wxWindow::FindFocus();
     const auto* edit = dynamic_cast<const wxTextCtrl*>(focus);
     return dynamic_cast<const wxButton*>(focus) || (edit && edit->IsMultiLine());
+}
+
+// While a menu (of the menu bar or popped up), a drop-down list or another pop-up is open over
+// the window, it holds the toolkit's grab and the keys are its own: Esc closes it and Enter
+// chooses in it. The window's own grab, as a modal toolkit window holds it, is no pop-up.
+bool PopupIsOpenOver(const wxWindow* window)
+{
+    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
+    GtkWindowGroup* const group = gtk_window_get_group(GTK_IS_WINDOW(topLevel) ? GTK_WINDOW(topLevel) : nullptr);
+    GtkWidget* const grab = gtk_window_group_get_current_grab(group);
+    return grab && grab != topLevel;
 }
 
 } // namespace
@@ -331,7 +343,7 @@ void WForm::KeyPressed(wxKeyEvent& event)
 
 std::shared_ptr<WWindow*> WForm::ButtonLinkForKey(const wxKeyEvent& event) const
 {
-    if (event.GetModifiers() != wxMOD_NONE)
+    if (event.GetModifiers() != wxMOD_NONE || PopupIsOpenOver(GetNative()))
         return nullptr;
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE)
