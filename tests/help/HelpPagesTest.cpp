@@ -92,6 +92,12 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
     const std::string good = read.str();
     std::string forged = good;
     forged[18] = forged[19] = forged[20] = '\x7f'; // an enormous width
+    // The shipped picture is of 16 colours; its pixels name colours past a shorter palette.
+    const auto withColours = [&good](char colours) {
+        std::string shortPalette = good;
+        shortPalette[46] = colours;
+        return shortPalette;
+    };
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>(i * 7919 % 251);
@@ -104,6 +110,8 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
         {"garbage", garbage},
         {"garbage behind a signature", "BM" + garbage},
         {"forged width", forged},
+        {"palette of two colours", withColours(2)},
+        {"palette of one colour", withColours(1)},
         {"empty", ""},
     };
     ModalScript noMessages({});
