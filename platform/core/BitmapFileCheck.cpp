@@ -94,7 +94,8 @@ bool HasSaneSize(const Layout& layout)
 {
     const std::uint64_t rows = RowsOf(layout);
     return layout.width > 0 && layout.width <= BitmapFileCheck::maxSide && rows > 0 &&
-           rows <= BitmapFileCheck::maxSide;
+           rows <= BitmapFileCheck::maxSide &&
+           static_cast<std::uint64_t>(layout.width) * rows <= BitmapFileCheck::maxPixels;
 }
 
 // A palette may hold fewer colours than the depth can address; then every pixel must still

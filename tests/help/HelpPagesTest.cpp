@@ -126,6 +126,61 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
     EXPECT_EQ(noMessages.Seen(), 0);
 }
 
+std::string TextOf(const wxRect& rect)
+{
+    return wxString::Format("%d, %d, %d x %d", rect.x, rect.y, rect.width, rect.height).ToStdString();
+}
+
+// The shipped 16-colour picture made width x height, every pixel of colour 1.
+std::string ProgramPictureOfSize(const std::string& shipped, std::size_t width, std::size_t height)
+{
+    constexpr std::size_t pixelsAt = 14 + 40 + 16 * 4;
+    const std::size_t stride = (width * 4 + 31) / 32 * 4;
+    std::string picture = shipped.substr(0, pixelsAt) + std::string(stride * height, '\x11');
+    const auto put32 = [&picture](std::size_t at, std::size_t value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            picture[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put32(2, picture.size());
+    put32(18, width);
+    put32(22, height);
+    put32(34, stride * height);
+    return picture;
+}
+
+// The box keeps the template's rectangle and shows what of its picture fits in it, so that no
+// picture reaches out of it over the page; one larger than any screen is refused unread, as
+// decoding it would hold up every opening of the wizard.
+TEST_F(HelpPagesTest, PageSixKeepsItsPictureInsideItsBox)
+{
+    std::ifstream file(ProgramPictureFile(), std::ios::binary);
+    std::ostringstream read;
+    read << file.rdbuf();
+    const struct {
+        int width;
+        int height;
+        bool shown;
+    } cases[] = {
+        {40, 30, true}, {1450, 845, true}, {4096, 1, true}, {1, 4096, true}, {3840, 2160, true}, {4096, 4096, false},
+    };
+    for (const auto& c : cases) {
+        WritePictureFile(ProgramPictureOfSize(read.str(), static_cast<std::size_t>(c.width),
+                                              static_cast<std::size_t>(c.height)));
+        TabForm6 page;
+        ASSERT_TRUE(page.Open(&host));
+        GuiTest::Pump();
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        const PixelRect box = page.DialogToPixels({0, 25, 97, 104});
+        EXPECT_EQ(TextOf(page.pictb_1->GetNative()->GetRect()), TextOf(wxRect(box.x, box.y, box.width, box.height)))
+            << what;
+        ASSERT_EQ(HasPicture(page.pictb_1), c.shown) << what;
+        if (c.shown) {
+            const wxSize picture = static_cast<wxStaticBitmap*>(page.pictb_1->GetNative())->GetBitmap().GetSize();
+            EXPECT_EQ(picture, wxSize(std::min(c.width, box.width), std::min(c.height, box.height))) << what;
+        }
+    }
+}
+
 TEST_F(HelpPagesTest, DestroyingThePageWindowFirstFreesItsControlsOnce)
 {
     TabForm7 page;

@@ -135,6 +135,22 @@ TEST(BitmapFileCheck, RefusesPixelsPastAShortPalette)
     }
 }
 
+TEST(BitmapFileCheck, RefusesPicturesOfMoreThanAScreenfulOfPixels)
+{
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        bool accepted;
+    } cases[] = {
+        {3840, 2160, true}, {4096, 2025, true},  {4096, 2026, false}, {2160, -3841, false},
+        {4096, 1, true},    {1, 4096, true},     {4097, 1, false},    {1, 4097, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BitmapFileCheck::IsWellFormed(MakeBitmap(c.width, c.height, 1)), c.accepted)
+            << c.width << " x " << c.height;
+    }
+}
+
 TEST(BitmapFileCheck, RefusesGarbage)
 {
     Bytes garbage(4096);
