@@ -174,6 +174,24 @@ void OpenDropDownOf(wxWindow* window, int id)
     PressKey(WXK_DOWN, wxMOD_ALT);
 }
 
+// A pop-up menu as the toolkit shows one for wxWindow::PopupMenu on a right click, kept by the
+// window.
+void PopUpMenuOver(wxWindow* window)
+{
+    GtkWidget* const menu = gtk_menu_new();
+    gtk_menu_shell_append(GTK_MENU_SHELL(menu), gtk_menu_item_new_with_label("Popped up"));
+    gtk_widget_show_all(menu);
+    gtk_menu_attach_to_widget(GTK_MENU(menu), window->GetHandle(), nullptr);
+    GdkEvent* const click = gdk_event_new(GDK_BUTTON_PRESS);
+    click->button.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(window->GetHandle())));
+    click->button.button = 3;
+    click->button.time = GDK_CURRENT_TIME;
+    gdk_event_set_device(click, gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_menu_popup_at_widget(GTK_MENU(menu), window->GetHandle(), GDK_GRAVITY_CENTER, GDK_GRAVITY_NORTH_WEST, click);
+    gdk_event_free(click);
+    GuiTest::PumpFor(100);
+}
+
 bool LabelEditShown(wxWindow* window)
 {
     return static_cast<wxListCtrl*>(window->FindWindow(5))->GetEditControl() != nullptr;
@@ -190,6 +208,7 @@ const Opening openings[] = {
          GuiTest::PumpFor(100);
      },
      PopupHoldsTheGrab},
+    {"PopupMenuShown", PopUpMenuOver, PopupHoldsTheGrab},
     {"DropDownListOpened", [](wxWindow* window) { OpenDropDownOf(window, 3); }, PopupHoldsTheGrab},
     {"ComboBoxListOpened", [](wxWindow* window) { OpenDropDownOf(window, 4); }, PopupHoldsTheGrab},
     {"LabelEditedInPlace",
