@@ -11,8 +11,8 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -86,10 +86,7 @@ TEST_F(HelpPagesTest, PageSixReadsItsPictureFromTheDataFolderEachTime)
 
 TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
 {
-    std::ifstream file(ProgramPictureFile(), std::ios::binary);
-    std::ostringstream read;
-    read << file.rdbuf();
-    const std::string good = read.str();
+    const std::string good = ProgramPicture();
     std::string forged = good;
     forged[18] = forged[19] = forged[20] = '\x7f'; // an enormous width
     // The shipped picture is of 16 colours; its pixels name colours past a shorter palette.
@@ -153,9 +150,7 @@ std::string ProgramPictureOfSize(const std::string& shipped, std::size_t width, 
 // decoding it would hold up every opening of the wizard.
 TEST_F(HelpPagesTest, PageSixKeepsItsPictureInsideItsBox)
 {
-    std::ifstream file(ProgramPictureFile(), std::ios::binary);
-    std::ostringstream read;
-    read << file.rdbuf();
+    const std::string shipped = ProgramPicture();
     const struct {
         int width;
         int height;
@@ -164,7 +159,7 @@ TEST_F(HelpPagesTest, PageSixKeepsItsPictureInsideItsBox)
         {40, 30, true}, {1450, 845, true}, {4096, 1, true}, {1, 4096, true}, {3840, 2160, true}, {4096, 4096, false},
     };
     for (const auto& c : cases) {
-        WritePictureFile(ProgramPictureOfSize(read.str(), static_cast<std::size_t>(c.width),
+        WritePictureFile(ProgramPictureOfSize(shipped, static_cast<std::size_t>(c.width),
                                               static_cast<std::size_t>(c.height)));
         TabForm6 page;
         ASSERT_TRUE(page.Open(&host));
