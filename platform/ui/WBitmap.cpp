@@ -17,8 +17,7 @@
 namespace {
 
 // Large enough for the biggest picture the file check lets through.
-constexpr std::uintmax_t maxFileBytes =
-    std::uintmax_t{BitmapFileCheck::maxSide} * BitmapFileCheck::maxSide * 4 + 65536;
+constexpr std::uintmax_t maxFileBytes = std::uintmax_t{BitmapFileCheck::maxPixels} * 4 + 65536;
 
 std::vector<unsigned char> ReadFile(const char* path)
 {

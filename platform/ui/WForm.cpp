@@ -16,6 +16,7 @@
 #include "platform/ui/native/MenuNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -67,10 +68,21 @@ bool FocusTakesEnter()
     return dynamic_cast<const wxButton*>(focus) || (edit && edit->IsMultiLine());
 }
 
+// While a menu (of the menu bar or popped up), a drop-down list or another pop-up is open over
+// the window, it holds the toolkit's grab and the keys are its own: Esc closes it and Enter
+// chooses in it. The window's own grab, as a modal toolkit window holds it, is no pop-up.
+bool PopupIsOpenOver(const wxWindow* window)
+{
+    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
+    GtkWindowGroup* const group = gtk_window_get_group(GTK_IS_WINDOW(topLevel) ? GTK_WINDOW(topLevel) : nullptr);
+    GtkWidget* const grab = gtk_window_group_get_current_grab(group);
+    return grab && grab != topLevel;
+}
+
 // The button a plain Esc or Enter presses in the form, or null.
 WWindow* ButtonForKey(const WForm& form, const wxKeyEvent& event)
 {
-    if (event.GetModifiers() != wxMOD_NONE)
+    if (event.GetModifiers() != wxMOD_NONE || PopupIsOpenOver(form.GetNative()))
         return nullptr;
     const int key = event.GetKeyCode();
     if (key == WXK_ESCAPE)

@@ -56,7 +56,7 @@ public:
     PixelRect DialogToPixels(const DialogRect& rect) const { return _units.ToPixels(rect); }
 
     // The buttons that Enter and Esc press in the form; one deleted meanwhile or disabled presses
-    // nothing.
+    // nothing. While a menu or a drop-down list is open over the form, the keys are its own.
     void SetDefaultButton(WWindow* button);
     void SetCancelButton(WWindow* button);
     WWindow* GetDefaultButton() const { return _defaultButton ? *_defaultButton : nullptr; }

@@ -20,12 +20,7 @@ HelpTest::HelpTest()
                   testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dataFolder / "help_img");
     DataFolder::SetPath(dataFolder.string());
-    WritePictureFile([] {
-        std::ifstream file(ProgramPictureFile(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }());
+    WritePictureFile(ProgramPicture());
 }
 
 HelpTest::~HelpTest()
@@ -40,6 +35,14 @@ std::string HelpTest::ProgramPictureFile()
     DataFolder::SetPath("");
     const std::string path = DataFolder::FilePath("help_img/Prop1.BMP");
     return path;
+}
+
+std::string HelpTest::ProgramPicture()
+{
+    std::ifstream file(ProgramPictureFile(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void HelpTest::WritePictureFile(const std::string& bytes)

@@ -23,6 +23,8 @@ protected:
     void UseEmptyDataFolder();
 
     static std::string ProgramPictureFile();
+    // The bytes of the program's own picture file.
+    static std::string ProgramPicture();
 
     WApplication application;
     std::filesystem::path dataFolder;

@@ -80,11 +80,45 @@ bool HasSupportedFormat(const Layout& layout)
     return layout.compression == compressionNone;
 }
 
+std::uint64_t StrideOf(const Layout& layout)
+{
+    return (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
+}
+
+std::uint64_t RowsOf(const Layout& layout)
+{
+    return static_cast<std::uint64_t>(layout.height < 0 ? -layout.height : layout.height);
+}
+
 bool HasSaneSize(const Layout& layout)
 {
-    const std::int64_t rows = layout.height < 0 ? -layout.height : layout.height;
+    const std::uint64_t rows = RowsOf(layout);
     return layout.width > 0 && layout.width <= BitmapFileCheck::maxSide && rows > 0 &&
-           rows <= BitmapFileCheck::maxSide;
+           rows <= BitmapFileCheck::maxSide &&
+           static_cast<std::uint64_t>(layout.width) * rows <= BitmapFileCheck::maxPixels;
+}
+
+// A palette may hold fewer colours than the depth can address; then every pixel must still
+// name one of them, or a decoder looks its colour up past the end of the palette. Only the
+// pixels of a row count, not the padding behind them.
+bool PixelsStayInsidePalette(std::span<const unsigned char> pixels, const Layout& layout)
+{
+    if (layout.bitCount > 8 || layout.paletteEntries >= (1u << layout.bitCount)) {
+        return true;
+    }
+    const std::uint64_t stride = StrideOf(layout);
+    const std::uint32_t mask = (1u << layout.bitCount) - 1;
+    for (std::uint64_t row = 0; row < RowsOf(layout); ++row) {
+        const unsigned char* const bytes = pixels.data() + row * stride;
+        for (std::uint64_t bit = 0; bit < static_cast<std::uint64_t>(layout.width) * layout.bitCount;
+             bit += layout.bitCount) {
+            const unsigned shift = 8 - layout.bitCount - static_cast<unsigned>(bit % 8);
+            if (((bytes[bit / 8] >> shift) & mask) >= layout.paletteEntries) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -111,7 +145,8 @@ bool BitmapFileCheck::IsWellFormed(std::span<const unsigned char> file)
     if (pixelsAt < tablesEnd || pixelsAt > file.size()) {
         return false;
     }
-    const std::int64_t rows = layout.height < 0 ? -layout.height : layout.height;
-    const std::uint64_t stride = (static_cast<std::uint64_t>(layout.width) * layout.bitCount + 31) / 32 * 4;
-    return stride * static_cast<std::uint64_t>(rows) <= file.size() - pixelsAt;
+    if (StrideOf(layout) * RowsOf(layout) > file.size() - pixelsAt) {
+        return false;
+    }
+    return PixelsStayInsidePalette(file.subspan(pixelsAt), layout);
 }
