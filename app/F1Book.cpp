@@ -40,19 +40,6 @@ void F1Book::SetColumnCount(WLong count)
     Put(ColumnCountId, {count});
 }
 
-double F1Book::GetCellValue(WLong row, WLong col)
-{
-    WVariant result;
-    if (!Invoke(CellValueId, WInvokeKind::PropertyGet, {row, col}, result))
-        return 0.0;
-    return result.AsNumber().value_or(0.0);
-}
-
-void F1Book::SetCellValue(WLong row, WLong col, double value)
-{
-    Put(CellValueId, {row, col, value});
-}
-
 void F1Book::SetDisplayFormat(const WBString& format)
 {
     Put(DisplayFormatId, {format});

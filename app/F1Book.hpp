@@ -11,9 +11,20 @@ public:
     void SetRowCount(WLong count);
     WLong GetColumnCount();
     void SetColumnCount(WLong count);
-    // 0.0 when the cell cannot be read.
-    double GetCellValue(WLong row, WLong col);
-    void SetCellValue(WLong row, WLong col, double value);
+    // 0.0 when the cell cannot be read. Inline, with the call they make: the viewer calls them
+    // once per cell.
+    double GetCellValue(WLong row, WLong col)
+    {
+        WVariant result;
+        if (!Invoke(CellValueId, WInvokeKind::PropertyGet, {row, col}, result))
+            return 0.0;
+        return result.AsNumber().value_or(0.0);
+    }
+    void SetCellValue(WLong row, WLong col, double value)
+    {
+        WVariant unused;
+        Invoke(CellValueId, WInvokeKind::PropertyPut, {row, col, value}, unused);
+    }
     void SetDisplayFormat(const WBString& format);
     void GeneralFormatCommand();
     void ScientificFormatCommand();

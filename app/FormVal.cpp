@@ -10,23 +10,27 @@ WBool FormVal::Edit(WWindow* parent, WString& name, Korvane& matrix, WString& co
     this->matrix = matrix;
     this->name = name;
     this->comment = comment;
+    handedIn = &matrix;
     Open(parent);
+    handedIn = nullptr;
     matrix = this->matrix;
     name = this->name;
     comment = this->comment;
     return GetResult() != 0;
 }
 
-// Visits the matrix's elements rows outer, columns inner. The counters are wider than the counts
-// so that a count of 2^32 - 1 still ends the loop, and a matrix without columns is not walked
-// row by row for nothing.
+// Visits the matrix's elements in storage order, columns outer, rows inner: each visit reaches
+// its own element and cell only, so no order shows in the result, and this one walks the matrix
+// and the sheet's cells through memory once. The counters are wider than the counts so that a
+// count of 2^32 - 1 still ends the loop, and a matrix without rows is not walked column by
+// column for nothing.
 template <typename Visit>
 void FormVal::ForEachElement(Visit visit)
 {
-    if (matrix.Cols() == 0)
+    if (matrix.Rows() == 0)
         return;
-    for (std::uint64_t i = 1; i <= matrix.Rows(); ++i)
-        for (std::uint64_t j = 1; j <= matrix.Cols(); ++j)
+    for (std::uint64_t j = 1; j <= matrix.Cols(); ++j)
+        for (std::uint64_t i = 1; i <= matrix.Rows(); ++i)
             visit(static_cast<WUInt>(i), static_cast<WUInt>(j));
 }
 
@@ -34,7 +38,7 @@ WBool FormVal::FormSetUp(WObject*, WEventData*)
 {
     F1Book_1->SetRowCount(matrix.Rows());
     F1Book_1->SetColumnCount(matrix.Cols());
-    ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.At(i, j)); });
+    ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.Value(i, j)); });
     textb_1->SetText(name);
     textb_2->SetText(comment);
     return false;
@@ -48,9 +52,16 @@ WBool FormVal::ReadMatrixFromSheet()
         return true;
     WLong c = F1Book_1->GetColumnCount();
     WLong r = F1Book_1->GetRowCount();
+    // The caller's matrix takes this one's value when Edit returns. Letting it go first leaves
+    // the block that the two share to this matrix alone, so a resize to the same size refills
+    // that block instead of taking a second one; a resize that fails gives it back.
+    if (handedIn)
+        *handedIn = Korvane();
     try {
         matrix.SetSize(r, c);
     } catch (const MatrixStorageError& error) {
+        if (handedIn)
+            *handedIn = matrix;
         WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
         return false;
     }

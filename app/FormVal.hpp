@@ -31,4 +31,6 @@ private:
     WString name;
     Korvane matrix;
     WString comment;
+    // The caller's matrix while Edit runs.
+    Korvane* handedIn = nullptr;
 };

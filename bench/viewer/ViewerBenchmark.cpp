@@ -1,6 +1,7 @@
 // Opening the matrix viewer/editor on an n x n matrix and pressing OK, against the element
 // traffic that any such opening needs (every element read out of the matrix into a store and
-// written back into the resized matrix), in one run. Needs a display: run it under xvfb-run.
+// written back into the resized matrix), in one run; then the memory that one opening takes
+// beyond the matrix it hands back. Needs a display: run it under xvfb-run.
 #include "GuiTest.hpp"
 
 #include "app/ApplicationClass.hpp"
@@ -13,11 +14,15 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <fstream>
+#include <malloc.h>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-const std::vector<int> sizes = {1000, 2000};
+const std::vector<int> sizes = {1000, 2000, 4000};
 
 Korvane RandomMatrix(std::uint32_t n)
 {
@@ -26,25 +31,33 @@ Korvane RandomMatrix(std::uint32_t n)
     return m;
 }
 
+// Runs the viewer/editor on the values and presses OK as soon as it is up.
+bool EditWithOk(FormVal& form, Korvane& matrix)
+{
+    WString name = "A";
+    WString comment = "Test Matrix";
+    WModalHook::Install([](wxWindow* window) { GuiTest::Click(GuiTest::Control(window, 103)); });
+    bool ok = form.Edit(nullptr, name, matrix, comment);
+    WModalHook::Remove();
+    return ok;
+}
+
 void ViewerEditOk(benchmark::State& state)
 {
     const std::uint32_t n = static_cast<std::uint32_t>(state.range(0));
     Korvane matrix = RandomMatrix(n);
-    WString name = "A";
-    WString comment = "Test Matrix";
     FormVal form;
-    WModalHook::Install([](wxWindow* window) { GuiTest::Click(GuiTest::Control(window, 103)); });
     for (auto _ : state) {
-        bool ok = form.Edit(nullptr, name, matrix, comment);
+        bool ok = EditWithOk(form, matrix);
         benchmark::DoNotOptimize(ok);
         if (!ok || matrix.Rows() != n) {
             state.SkipWithError("the viewer did not end with OK on the whole matrix");
             break;
         }
     }
-    WModalHook::Remove();
 }
 
+// The walk of the reference: rows outer, columns inner, over column-major storage.
 void ElementCopyEditOk(benchmark::State& state)
 {
     const std::uint32_t n = static_cast<std::uint32_t>(state.range(0));
@@ -64,6 +77,62 @@ void ElementCopyEditOk(benchmark::State& state)
     }
 }
 
+// The same traffic at its cheapest: columns outer, rows inner, in storage order.
+void StorageOrderCopyEditOk(benchmark::State& state)
+{
+    const std::uint32_t n = static_cast<std::uint32_t>(state.range(0));
+    Korvane matrix = RandomMatrix(n);
+    std::vector<double> cells(std::size_t(n) * n);
+    for (auto _ : state) {
+        Korvane shown = matrix;
+        for (std::uint32_t j = 1; j <= n; ++j)
+            for (std::uint32_t i = 1; i <= n; ++i)
+                cells[(i - 1) + std::size_t(j - 1) * n] = shown.At(i, j);
+        shown.SetSize(n, n);
+        for (std::uint32_t j = 1; j <= n; ++j)
+            for (std::uint32_t i = 1; i <= n; ++i)
+                shown.At(i, j) = cells[(i - 1) + std::size_t(j - 1) * n];
+        matrix = shown;
+        benchmark::DoNotOptimize(cells.data());
+    }
+}
+
+// A "Vm...:  123 kB" line of /proc/self/status, in bytes.
+double StatusBytes(const std::string& field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field + ":", 0) == 0)
+            return std::stod(line.substr(field.size() + 1)) * 1024.0;
+    return 0.0;
+}
+
+// The peak resident memory of one opening with OK above what the process held before it, per
+// cell, less the 8 bytes per cell of the matrix that the opening hands back. Blocks of a
+// megabyte or more are mapped and unmapped on their own, so each counts only while it is held.
+void PrintMemoryPerCell()
+{
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    Korvane warmUp = RandomMatrix(10);
+    EditWithOk(*std::make_unique<FormVal>(), warmUp);
+    std::printf("\n%-14s %6s %14s %14s\n", "memory", "n", "peak MB", "B/cell beyond");
+    for (int n : sizes) {
+        // A form of its own, which holds no matrix of an earlier opening.
+        FormVal form;
+        Korvane matrix = RandomMatrix(n);
+        GuiTest::Pump();
+        malloc_trim(0);
+        const double before = StatusBytes("VmRSS");
+        std::ofstream("/proc/self/clear_refs") << "5";
+        if (!EditWithOk(form, matrix))
+            continue;
+        const double peak = StatusBytes("VmHWM") - before;
+        const double cells = double(n) * n;
+        std::printf("%-14s %6d %14.1f %14.2f\n", "EditOk", n, peak / 1e6, peak / cells - sizeof(double));
+    }
+}
+
 }
 
 int main(int argc, char** argv)
@@ -76,6 +145,9 @@ int main(int argc, char** argv)
     for (int n : sizes) {
         benchmark::RegisterBenchmark("EditOk/Viewer", ViewerEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("EditOk/StorageOrderCopy", StorageOrderCopyEditOk)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -83,6 +155,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios({"EditOk"}, sizes, "Viewer", "ElementCopy");
+    reporter.PrintRatios({"EditOk"}, sizes, "Viewer", "StorageOrderCopy");
+    PrintMemoryPerCell();
     benchmark::Shutdown();
     WToolkit::Stop();
     return 0;
