@@ -1,7 +1,7 @@
 // Opening the matrix viewer/editor on an n x n matrix and pressing OK, against the element
 // traffic that any such opening needs (every element read out of the matrix into a store and
 // written back into the resized matrix), in one run; then the memory that one opening takes
-// beyond the matrix it hands back. Needs a display: run it under xvfb-run.
+// beyond the matrix. Needs a display: run it under xvfb-run.
 #include "GuiTest.hpp"
 
 #include "app/ApplicationClass.hpp"
@@ -57,41 +57,30 @@ void ViewerEditOk(benchmark::State& state)
     }
 }
 
-// The walk of the reference: rows outer, columns inner, over column-major storage.
+// Visits (i, j) of an n x n matrix rows outer, columns inner, or in storage order.
+template <bool storageOrder, typename Visit>
+void Walk(std::uint32_t n, Visit visit)
+{
+    for (std::uint32_t outer = 1; outer <= n; ++outer)
+        for (std::uint32_t inner = 1; inner <= n; ++inner)
+            if constexpr (storageOrder)
+                visit(inner, outer);
+            else
+                visit(outer, inner);
+}
+
+template <bool storageOrder>
 void ElementCopyEditOk(benchmark::State& state)
 {
     const std::uint32_t n = static_cast<std::uint32_t>(state.range(0));
     Korvane matrix = RandomMatrix(n);
     std::vector<double> cells(std::size_t(n) * n);
+    auto cell = [&](std::uint32_t i, std::uint32_t j) -> double& { return cells[(i - 1) + std::size_t(j - 1) * n]; };
     for (auto _ : state) {
         Korvane shown = matrix;
-        for (std::uint32_t i = 1; i <= n; ++i)
-            for (std::uint32_t j = 1; j <= n; ++j)
-                cells[(i - 1) + std::size_t(j - 1) * n] = shown.At(i, j);
+        Walk<storageOrder>(n, [&](std::uint32_t i, std::uint32_t j) { cell(i, j) = shown.At(i, j); });
         shown.SetSize(n, n);
-        for (std::uint32_t i = 1; i <= n; ++i)
-            for (std::uint32_t j = 1; j <= n; ++j)
-                shown.At(i, j) = cells[(i - 1) + std::size_t(j - 1) * n];
-        matrix = shown;
-        benchmark::DoNotOptimize(cells.data());
-    }
-}
-
-// The same traffic at its cheapest: columns outer, rows inner, in storage order.
-void StorageOrderCopyEditOk(benchmark::State& state)
-{
-    const std::uint32_t n = static_cast<std::uint32_t>(state.range(0));
-    Korvane matrix = RandomMatrix(n);
-    std::vector<double> cells(std::size_t(n) * n);
-    for (auto _ : state) {
-        Korvane shown = matrix;
-        for (std::uint32_t j = 1; j <= n; ++j)
-            for (std::uint32_t i = 1; i <= n; ++i)
-                cells[(i - 1) + std::size_t(j - 1) * n] = shown.At(i, j);
-        shown.SetSize(n, n);
-        for (std::uint32_t j = 1; j <= n; ++j)
-            for (std::uint32_t i = 1; i <= n; ++i)
-                shown.At(i, j) = cells[(i - 1) + std::size_t(j - 1) * n];
+        Walk<storageOrder>(n, [&](std::uint32_t i, std::uint32_t j) { shown.At(i, j) = cell(i, j); });
         matrix = shown;
         benchmark::DoNotOptimize(cells.data());
     }
@@ -108,15 +97,15 @@ double StatusBytes(const std::string& field)
     return 0.0;
 }
 
-// The peak resident memory of one opening with OK above what the process held before it, per
-// cell, less the 8 bytes per cell of the matrix that the opening hands back. Blocks of a
-// megabyte or more are mapped and unmapped on their own, so each counts only while it is held.
+// The peak resident memory of one opening with OK above what the process held before it, the
+// matrix included, per cell: what the opening costs beyond the matrix. Blocks of a megabyte or
+// more are mapped and unmapped on their own, so each counts only while it is held.
 void PrintMemoryPerCell()
 {
     mallopt(M_MMAP_THRESHOLD, 1 << 20);
     Korvane warmUp = RandomMatrix(10);
     EditWithOk(*std::make_unique<FormVal>(), warmUp);
-    std::printf("\n%-14s %6s %14s %14s\n", "memory", "n", "peak MB", "B/cell beyond");
+    std::printf("\n%-14s %6s %14s %14s\n", "memory", "n", "peak MB", "B per cell");
     for (int n : sizes) {
         // A form of its own, which holds no matrix of an earlier opening.
         FormVal form;
@@ -128,8 +117,7 @@ void PrintMemoryPerCell()
         if (!EditWithOk(form, matrix))
             continue;
         const double peak = StatusBytes("VmHWM") - before;
-        const double cells = double(n) * n;
-        std::printf("%-14s %6d %14.1f %14.2f\n", "EditOk", n, peak / 1e6, peak / cells - sizeof(double));
+        std::printf("%-14s %6d %14.1f %14.2f\n", "EditOk", n, peak / 1e6, peak / (double(n) * n));
     }
 }
 
@@ -144,8 +132,8 @@ int main(int argc, char** argv)
     application.SetModule(&EmbeddedResources::Program());
     for (int n : sizes) {
         benchmark::RegisterBenchmark("EditOk/Viewer", ViewerEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("EditOk/StorageOrderCopy", StorageOrderCopyEditOk)
+        benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk<false>)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("EditOk/StorageOrderCopy", ElementCopyEditOk<true>)
             ->Arg(n)
             ->Unit(benchmark::kMillisecond);
     }
