@@ -52,21 +52,35 @@ WBool FormVal::ReadMatrixFromSheet()
         return true;
     WLong c = F1Book_1->GetColumnCount();
     WLong r = F1Book_1->GetRowCount();
-    // The caller's matrix takes this one's value when Edit returns. Letting it go first leaves
-    // the block that the two share to this matrix alone, so a resize to the same size refills
-    // that block instead of taking a second one; a resize that fails gives it back.
-    if (handedIn)
-        *handedIn = Korvane();
     try {
-        matrix.SetSize(r, c);
+        RebuildFromSheet(r, c);
     } catch (const MatrixStorageError& error) {
-        if (handedIn)
-            *handedIn = matrix;
         WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
         return false;
     }
-    ForEachElement([&](WUInt i, WUInt j) { matrix.At(i, j) = F1Book_1->GetCellValue(i, j); });
     return true;
+}
+
+// The caller's matrix takes this one's value when Edit returns. Meanwhile it lets go of the block
+// that the two share, so that a resize to the same size refills that block instead of taking a
+// second one, and it shares the result, or the block as it was when the resize fails, before
+// anything else can run.
+void FormVal::RebuildFromSheet(WLong rows, WLong cols)
+{
+    struct ShareAgain {
+        Korvane* caller;
+        const Korvane& matrix;
+        ~ShareAgain()
+        {
+            if (caller)
+                *caller = matrix;
+        }
+    };
+    if (handedIn)
+        *handedIn = Korvane();
+    const ShareAgain shareAgain{handedIn, matrix};
+    matrix.SetSize(rows, cols);
+    ForEachElement([&](WUInt i, WUInt j) { matrix.At(i, j) = F1Book_1->GetCellValue(i, j); });
 }
 
 WBool FormVal::OKClick(WObject*, WEventData*)

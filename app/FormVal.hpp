@@ -25,6 +25,7 @@ public:
 
 private:
     WBool ReadMatrixFromSheet();
+    void RebuildFromSheet(WLong rows, WLong cols);
     template <typename Visit>
     void ForEachElement(Visit visit);
 
