@@ -8,12 +8,6 @@ WLong F1Book::GetCount(WDispid id)
     return result.AsI4().value_or(0);
 }
 
-void F1Book::Put(WDispid id, std::initializer_list<WVariant> args)
-{
-    WVariant unused;
-    Invoke(id, WInvokeKind::PropertyPut, args, unused);
-}
-
 void F1Book::Call(WDispid id)
 {
     WVariant unused;

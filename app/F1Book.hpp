@@ -20,11 +20,7 @@ public:
             return 0.0;
         return result.AsNumber().value_or(0.0);
     }
-    void SetCellValue(WLong row, WLong col, double value)
-    {
-        WVariant unused;
-        Invoke(CellValueId, WInvokeKind::PropertyPut, {row, col, value}, unused);
-    }
+    void SetCellValue(WLong row, WLong col, double value) { Put(CellValueId, {row, col, value}); }
     void SetDisplayFormat(const WBString& format);
     void GeneralFormatCommand();
     void ScientificFormatCommand();
@@ -38,6 +34,10 @@ private:
     static constexpr WDispid CellValueId = 279;
 
     WLong GetCount(WDispid id);
-    void Put(WDispid id, std::initializer_list<WVariant> args);
+    void Put(WDispid id, std::initializer_list<WVariant> args)
+    {
+        WVariant unused;
+        Invoke(id, WInvokeKind::PropertyPut, args, unused);
+    }
     void Call(WDispid id);
 };
