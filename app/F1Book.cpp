@@ -8,12 +8,6 @@ WLong F1Book::GetCount(WDispid id)
     return result.AsI4().value_or(0);
 }
 
-void F1Book::Put(WDispid id, std::initializer_list<WVariant> args)
-{
-    WVariant unused;
-    Invoke(id, WInvokeKind::PropertyPut, args, unused);
-}
-
 void F1Book::Call(WDispid id)
 {
     WVariant unused;
@@ -38,19 +32,6 @@ WLong F1Book::GetColumnCount()
 void F1Book::SetColumnCount(WLong count)
 {
     Put(SheetDispid::ColumnCount, {count});
-}
-
-double F1Book::GetCellValue(WLong row, WLong col)
-{
-    WVariant result;
-    if (!Invoke(SheetDispid::CellValue, WInvokeKind::PropertyGet, {row, col}, result))
-        return 0.0;
-    return result.AsNumber().value_or(0.0);
-}
-
-void F1Book::SetCellValue(WLong row, WLong col, double value)
-{
-    Put(SheetDispid::CellValue, {row, col, value});
 }
 
 void F1Book::SetDisplayFormat(const WBString& format)

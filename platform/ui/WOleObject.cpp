@@ -42,20 +42,15 @@ WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID
     const PixelRect area = form->DialogToPixels(state->GetRect());
     _control = factory(client, wxRect(area.x, area.y, area.width, area.height), *state);
     _controlWindow = NativeHandle(_control->Window());
-    AttachNative(NativeHandle(_control->Window()));
+    _automation = &_control->Automation();
+    AttachNative(_controlWindow);
     Attached();
     return true;
 }
 
 WOleControl* WOleObject::Control() const
 {
-    return HasWindow() && GetNative() == ToolkitWindow(_controlWindow) ? _control : nullptr;
-}
-
-WBool WOleObject::Invoke(WDispid id, WInvokeKind kind, std::initializer_list<WVariant> args, WVariant& result)
-{
-    WOleControl* control = Control();
-    return control && control->Automation().Invoke(id, kind, std::span<const WVariant>(args.begin(), args.size()), result);
+    return ControlExists() ? _control : nullptr;
 }
 
 void WOleObject::SetTabStop(WBool tabStop)

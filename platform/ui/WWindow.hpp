@@ -53,6 +53,8 @@ public:
     std::shared_ptr<WWindow*> NativeLink() const { return _self; }
 
 protected:
+    // The native window as the opaque handle, null while there is none.
+    WNativeWindow* GetHandle() const { return _native; }
     // Binds the object to a native window, which it then tracks until the window goes.
     void AttachNative(WNativeWindow* native);
     // Forgets the native window without destroying it.

@@ -138,6 +138,24 @@ TEST(KorvaneTest, ReadingACopyGivesItItsOwnStorage)
     EXPECT_EQ(read, 1.0);
 }
 
+// Value reads the block where it lies, so a copy that is only read keeps sharing it: a write
+// through a reference taken from the original before the copy was made shows in the copy.
+TEST(KorvaneTest, ValueReadsASharedBlockWithoutTakingOneOfItsOwn)
+{
+    Korvane original = MatrixOf(twoByTwo);
+    double& element = original.At(1, 1);
+    const Korvane copy = original;
+    EXPECT_EQ(copy.Value(2, 1), 3.0);
+    EXPECT_EQ(copy.Value(1, 2), 2.0);
+    element = 9.0;
+    EXPECT_EQ(copy.Value(1, 1), 9.0);
+
+    Korvane withoutStorage;
+    withoutStorage.Rows() = 2;
+    withoutStorage.Cols() = 2;
+    EXPECT_EQ(withoutStorage.Value(2, 2), 0.0);
+}
+
 // An operation that reads a matrix's elements gives it its own storage first, as reading an
 // element does: a write through a reference taken from the original before the copy was made
 // then reaches the original only.

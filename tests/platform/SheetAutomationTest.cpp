@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -13,7 +14,7 @@ class RecordingView : public SheetView {
 public:
     std::vector<SheetBlock> SelectedBlocks() const override { return selection; }
     void CountsChanged() override { ++countChanges; }
-    void CellsChanged(const SheetBlock&) override { ++cellChanges; }
+    void ChangesPending() override { ++cellChanges; }
 
     std::vector<SheetBlock> selection{{0, 0, 0, 0}};
     int countChanges = 0;
@@ -105,6 +106,26 @@ TEST_F(SheetAutomationTest, CellsOutsideTheSheetAndMalformedCallsFail)
     EXPECT_FALSE(Get(12345));
     EXPECT_TRUE(Put(SheetDispid::CellValue, {2, 3, 7}));
     EXPECT_EQ(cells.Value(1, 2), 7.0);
+}
+
+// A fill cell by cell tells the view once; it then takes one block around every change.
+TEST_F(SheetAutomationTest, ChangedCellsAreGatheredIntoOneBlockForTheView)
+{
+    SizeTo(5, 5);
+    EXPECT_EQ(automation.TakeChanges(), std::nullopt);
+    for (auto [row, col] : {std::pair{2, 3}, std::pair{4, 2}, std::pair{3, 3}, std::pair{2, 5}})
+        ASSERT_TRUE(Put(SheetDispid::CellValue, {row, col, 1.0}));
+    ASSERT_TRUE(Get(SheetDispid::CellValue, {1, 1}));
+    EXPECT_EQ(view.cellChanges, 1);
+    std::optional<SheetBlock> changed = automation.TakeChanges();
+    ASSERT_TRUE(changed);
+    EXPECT_EQ((std::array{changed->top, changed->left, changed->bottom, changed->right}), (std::array{1, 1, 3, 4}));
+    EXPECT_EQ(automation.TakeChanges(), std::nullopt);
+
+    view.selection = {{0, 0, 0, 0}};
+    ASSERT_TRUE(Call(SheetDispid::GeneralFormatCommand, WInvokeKind::Method));
+    EXPECT_EQ(view.cellChanges, 2);
+    ASSERT_TRUE(automation.TakeChanges());
 }
 
 TEST_F(SheetAutomationTest, FormatsChangeOnlyTheSelectedCellsDisplay)

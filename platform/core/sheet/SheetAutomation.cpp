@@ -1,5 +1,8 @@
 #include "platform/core/sheet/SheetAutomation.hpp"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // The scientific format command's format, "0.00E+00".
@@ -11,15 +14,16 @@ SheetAutomation::SheetAutomation(SheetCells& cells, SheetView& view) : cells(cel
 {
 }
 
+// Cell values come first: the viewer calls them once per cell.
 bool SheetAutomation::Invoke(WDispid id, WInvokeKind kind, std::span<const WVariant> args, WVariant& result)
 {
+    if (id == SheetDispid::CellValue)
+        return Cell(kind, args, result);
     switch (id) {
     case SheetDispid::RowCount:
         return Count(true, kind, args, result);
     case SheetDispid::ColumnCount:
         return Count(false, kind, args, result);
-    case SheetDispid::CellValue:
-        return Cell(kind, args, result);
     case SheetDispid::DisplayFormat:
         return FormatText(kind, args);
     case SheetDispid::GeneralFormatCommand:
@@ -55,16 +59,15 @@ bool SheetAutomation::Cell(WInvokeKind kind, std::span<const WVariant> args, WVa
     std::optional<std::int32_t> col = args[1].AsI4();
     if (!row || !col || !cells.Contains(*row - 1, *col - 1))
         return false;
-    SheetBlock cell{*row - 1, *col - 1, *row - 1, *col - 1};
     if (!put) {
-        result = cells.Value(cell.top, cell.left);
+        result = cells.Value(*row - 1, *col - 1);
         return true;
     }
     std::optional<double> value = args[2].AsNumber();
     if (!value)
         return false;
-    cells.SetValue(cell.top, cell.left, *value);
-    view.CellsChanged(cell);
+    cells.SetValue(*row - 1, *col - 1, *value);
+    Changed({*row - 1, *col - 1, *row - 1, *col - 1});
     return true;
 }
 
@@ -91,6 +94,24 @@ void SheetAutomation::FormatSelection(const SheetNumberFormat& format)
 {
     for (const SheetBlock& block : view.SelectedBlocks()) {
         cells.ApplyFormat(block.top, block.left, block.bottom, block.right, format);
-        view.CellsChanged(block);
+        Changed(block);
     }
+}
+
+void SheetAutomation::Include(const SheetBlock& block)
+{
+    if (!changes) {
+        changes = block;
+        view.ChangesPending();
+        return;
+    }
+    changes->top = std::min(changes->top, block.top);
+    changes->left = std::min(changes->left, block.left);
+    changes->bottom = std::max(changes->bottom, block.bottom);
+    changes->right = std::max(changes->right, block.right);
+}
+
+std::optional<SheetBlock> SheetAutomation::TakeChanges()
+{
+    return std::exchange(changes, std::nullopt);
 }

@@ -12,5 +12,7 @@ public:
     // The cells the user has selected; the current cell when nothing else is.
     virtual std::vector<SheetBlock> SelectedBlocks() const = 0;
     virtual void CountsChanged() = 0;
-    virtual void CellsChanged(const SheetBlock& block) = 0;
+    // Cells changed where there were no changes waiting to be shown; the automation gathers
+    // further ones until the view takes them (SheetAutomation::TakeChanges).
+    virtual void ChangesPending() = 0;
 };

@@ -126,24 +126,15 @@ void SheetGrid::NotifyCountChange(int shown, int now, wxGridTableRequest appende
     }
 }
 
-// Changes are gathered into one block that is redrawn once the calls are over, so filling
-// a large sheet cell by cell costs no drawing per cell.
-void SheetGrid::CellsChanged(const SheetBlock& block)
+// The changed cells are redrawn once the calls are over, so filling a large sheet cell by cell
+// costs no drawing per cell.
+void SheetGrid::ChangesPending()
 {
-    if (pendingRefresh) {
-        pendingRefresh->top = std::min(pendingRefresh->top, block.top);
-        pendingRefresh->left = std::min(pendingRefresh->left, block.left);
-        pendingRefresh->bottom = std::max(pendingRefresh->bottom, block.bottom);
-        pendingRefresh->right = std::max(pendingRefresh->right, block.right);
-        return;
-    }
-    pendingRefresh = block;
-    CallAfter(&SheetGrid::RefreshPendingBlock);
+    CallAfter(&SheetGrid::RefreshChangedCells);
 }
 
-void SheetGrid::RefreshPendingBlock()
+void SheetGrid::RefreshChangedCells()
 {
-    if (pendingRefresh)
-        RefreshBlock(pendingRefresh->top, pendingRefresh->left, pendingRefresh->bottom, pendingRefresh->right);
-    pendingRefresh.reset();
+    if (std::optional<SheetBlock> block = automation.TakeChanges())
+        RefreshBlock(block->top, block->left, block->bottom, block->right);
 }

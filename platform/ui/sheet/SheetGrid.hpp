@@ -8,8 +8,6 @@
 
 #include <wx/grid.h>
 
-#include <optional>
-
 // The spreadsheet window: a grid with row and column headers over the sheet's cells, answering
 // the sheet's dispatch members. The user types a number into a cell, or edits it with F2.
 class SheetGrid : public wxGrid, public SheetView, public WOleControl {
@@ -28,18 +26,17 @@ public:
 
     std::vector<SheetBlock> SelectedBlocks() const override;
     void CountsChanged() override;
-    void CellsChanged(const SheetBlock& block) override;
+    void ChangesPending() override;
 
 private:
     void FitColumns();
     void FitRowLabels();
     void OnKeyDown(wxKeyEvent& event);
     void OnCharHook(wxKeyEvent& event);
-    void RefreshPendingBlock();
+    void RefreshChangedCells();
     void NotifyCountChange(int shown, int now, wxGridTableRequest appended, wxGridTableRequest deleted);
 
     SheetTable* table;
     SheetAutomation automation;
-    std::optional<SheetBlock> pendingRefresh;
     bool tabStop = true;
 };
