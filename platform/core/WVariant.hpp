@@ -10,54 +10,53 @@
 // a numeric argument costs no more than the number: the viewer passes three per cell.
 class WVariant {
 public:
-    enum class Type { Empty, I4, R8, BStr };
-
     WVariant() = default;
-    WVariant(std::int32_t value) : type(Type::I4), integer(value) {}
-    WVariant(double value) : type(Type::R8), number(value) {}
-    WVariant(WBString value) : type(Type::BStr), text(std::move(value)) {}
+    WVariant(std::int32_t value) : _type(Type::I4), _integer(value) {}
+    WVariant(double value) : _type(Type::R8), _number(value) {}
+    WVariant(WBString value) : _type(Type::BStr), _text(std::move(value)) {}
     // A result set to a number keeps no text.
     WVariant& operator=(std::int32_t value)
     {
         SetNumeric(Type::I4);
-        integer = value;
+        _integer = value;
         return *this;
     }
     WVariant& operator=(double value)
     {
         SetNumeric(Type::R8);
-        number = value;
+        _number = value;
         return *this;
     }
 
-    Type GetType() const { return type; }
     std::optional<std::int32_t> AsI4() const
     {
-        if (type == Type::I4)
-            return integer;
+        if (_type == Type::I4)
+            return _integer;
         return std::nullopt;
     }
     // An integer or a double, as a double.
     std::optional<double> AsNumber() const
     {
-        if (type == Type::R8)
-            return number;
-        if (type == Type::I4)
-            return integer;
+        if (_type == Type::R8)
+            return _number;
+        if (_type == Type::I4)
+            return _integer;
         return std::nullopt;
     }
-    const WBString* AsBString() const { return type == Type::BStr ? &text : nullptr; }
+    const WBString* AsBString() const { return _type == Type::BStr ? &_text : nullptr; }
 
 private:
+    enum class Type { Empty, I4, R8, BStr };
+
     void SetNumeric(Type numeric)
     {
-        if (type == Type::BStr)
-            text = WBString();
-        type = numeric;
+        if (_type == Type::BStr)
+            _text = WBString();
+        _type = numeric;
     }
 
-    Type type = Type::Empty;
-    std::int32_t integer = 0;
-    double number = 0.0;
-    WBString text;
+    Type _type = Type::Empty;
+    std::int32_t _integer = 0;
+    double _number = 0.0;
+    WBString _text;
 };

@@ -18,19 +18,19 @@ class WPictureBox;
 struct FormMemberSettings {
     static constexpr WInt noColor = -1;
 
-    WInt id = 0;                        // template control to bind to; 0 for none
+    WInt id = 0; // template control to bind to; 0 for none
     const char* name = nullptr;
     const char* font = nullptr;
-    WInt color = noColor;               // text colour
-    ResizeFactors resize{};             // all zero: the control keeps its place and size
-    std::optional<bool> state{};        // a button's highlight
-    bool isDefault = false;             // the button Enter presses
-    bool isCancel = false;              // the button Esc presses
+    WInt color = noColor;        // text colour
+    ResizeFactors resize{};      // all zero: the control keeps its place and size
+    std::optional<bool> state{}; // a button's highlight
+    bool isDefault = false;      // the button Enter presses
+    bool isCancel = false;       // the button Esc presses
     std::optional<bool> checked{};
     const char* toolTip = nullptr;
-    WInt icon = 0;                      // icon resource shown by a picture, 0 for none
-    WInt bitmap = 0;                    // bitmap resource shown by a picture, 0 for none
-    const char* dataFile = nullptr;     // bitmap file in the program's data folder
+    WInt icon = 0;                  // icon resource shown by a picture, 0 for none
+    WInt bitmap = 0;                // bitmap resource shown by a picture, 0 for none
+    const char* dataFile = nullptr; // bitmap file in the program's data folder
 };
 
 // The frame every generated form base is walked by: one row per member (in member order, with

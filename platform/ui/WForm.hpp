@@ -28,7 +28,7 @@ public:
     WBool IsMainWindow() const;
 
     // The pre-create check; the platform's answers true.
-    virtual WBool BeforeCreate() { return true; }
+    WBool BeforeCreate() const { return true; }
 
     // Centres the form over its parent, or over the work area when it has none, then keeps it
     // inside the work area; does nothing while it is minimized or maximized.

@@ -13,7 +13,6 @@ public:
     // The sheet gives the page its sheet and index when it runs; the program passes 0 for both.
     WPropertySheetItem(WWindow* sheet, WInt pageIndex);
 
-    WWindow* GetSheet() const { return _sheet; }
     WInt GetPageIndex() const { return _pageIndex; }
 
     void SetUserData(void* data) { _userData = data; }

@@ -50,11 +50,6 @@ WBool WUpDown::SetRange(const WRange& range)
     return true;
 }
 
-WRange WUpDown::GetRange() const
-{
-    return WRange(_stepper.GetMinimum(), _stepper.GetMaximum());
-}
-
 WBool WUpDown::SetPosition(WLong position)
 {
     _stepper.SetPosition(position);

@@ -205,9 +205,15 @@ TEST_F(FormInfoTest, EachControlCarriesItsNameAndToolTip)
 TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
 {
     Run(&record, [](wxWindow* dialog) {
+        const std::pair<int, int> spinners[] = {{RowsId, RowsSpinId}, {ColumnsId, ColumnsSpinId}};
         // The toolkit may still move the boxes while it lays the dialog out.
-        GuiTest::PumpFor(300);
-        for (const auto& [boxId, spinnerId] : {std::pair{RowsId, RowsSpinId}, std::pair{ColumnsId, ColumnsSpinId}}) {
+        EXPECT_TRUE(GuiTest::WaitUntil([&] {
+            for (const auto& [boxId, spinnerId] : spinners)
+                if (GuiTest::Control(dialog, spinnerId)->GetPosition().x != Box(dialog, boxId)->GetRect().GetRight() + 1)
+                    return false;
+            return true;
+        }));
+        for (const auto& [boxId, spinnerId] : spinners) {
             const wxRect box = Box(dialog, boxId)->GetRect();
             const wxRect spinner = GuiTest::Control(dialog, spinnerId)->GetRect();
             EXPECT_EQ(spinner.x, box.GetRight() + 1) << spinnerId;

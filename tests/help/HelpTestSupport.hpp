@@ -32,8 +32,3 @@ protected:
 
 // What the user's keyboard sends: a key press delivered to the top-level window's focus.
 void PressKey(wxWindow* topLevel, unsigned keyval);
-
-// Whether the build can tell freed blocks from live ones (the sanitizer build can).
-bool AllocationsVisible();
-// Whether the block at p is still allocated; meaningful only when AllocationsVisible().
-bool StillAllocated(const void* p);

@@ -1,3 +1,4 @@
+#include "Allocations.hpp"
 #include "GuiTest.hpp"
 #include "HelpTestSupport.hpp"
 #include "ModalScript.hpp"

@@ -94,7 +94,7 @@ TEST(FormServices, MenuBarAndStatusBarLeaveTheClientAreaAlone)
     auto* menuBar = new wxMenuBar;
     menuBar->Append(new wxMenu, "Format");
     WFormNative::SetMenuBar(form, menuBar);
-    GuiTest::PumpFor(200);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return menuBar->IsShownOnScreen() && menuBar->GetSize().y > 0; }));
     EXPECT_EQ(form.GetClientNative()->GetSize(), client);
     EXPECT_EQ(statusBar->GetNative()->GetRect().GetBottom(), client.y - 1) << "along the bottom";
     EXPECT_EQ(form.GetStatusBar(), statusBar);

@@ -18,21 +18,21 @@ std::string_view ScriptOf(std::span<const EmbeddedFile> files)
 } // namespace
 
 EmbeddedResources::EmbeddedResources(std::span<const EmbeddedFile> files)
-    : files_(files), script_(ResourceScript::Parse(ScriptOf(files), files.empty() ? "" : files[0].name))
+    : _files(files), _script(ResourceScript::Parse(ScriptOf(files), files.empty() ? "" : files[0].name))
 {
 }
 
 std::string_view EmbeddedResources::ScriptText() const
 {
-    return ScriptOf(files_);
+    return ScriptOf(_files);
 }
 
 std::span<const unsigned char> EmbeddedResources::File(std::string_view path) const
 {
-    if (files_.empty()) {
+    if (_files.empty()) {
         return {};
     }
-    const auto named = files_.subspan(1);
+    const auto named = _files.subspan(1);
     const auto found = std::find_if(named.begin(), named.end(),
                                     [path](const EmbeddedFile& file) { return path == file.name; });
     return found == named.end() ? std::span<const unsigned char>() : Bytes(*found);
@@ -40,17 +40,17 @@ std::span<const unsigned char> EmbeddedResources::File(std::string_view path) co
 
 std::span<const unsigned char> EmbeddedResources::Icon(int id) const
 {
-    return ImageFile(script_.FindIcon(id));
+    return ImageFile(_script.FindIcon(id));
 }
 
 std::span<const unsigned char> EmbeddedResources::Bitmap(int id) const
 {
-    return ImageFile(script_.FindBitmap(id));
+    return ImageFile(_script.FindBitmap(id));
 }
 
 std::span<const unsigned char> EmbeddedResources::RcData(std::string_view name) const
 {
-    const RcDataResource* data = script_.FindRcData(name);
+    const RcDataResource* data = _script.FindRcData(name);
     if (!data) {
         return {};
     }

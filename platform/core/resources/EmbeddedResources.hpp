@@ -19,14 +19,14 @@ public:
     // platform_resources library: link that library to use it.
     static const EmbeddedResources& Program();
 
-    const ResourceScript& Script() const { return script_; }
+    const ResourceScript& Script() const { return _script; }
     std::string_view ScriptText() const;
 
-    const DialogTemplate* FindDialog(std::string_view name) const { return script_.FindDialog(name); }
-    const MenuTemplate* FindMenu(std::string_view name) const { return script_.FindMenu(name); }
+    const DialogTemplate* FindDialog(std::string_view name) const { return _script.FindDialog(name); }
+    const MenuTemplate* FindMenu(std::string_view name) const { return _script.FindMenu(name); }
     const AcceleratorTable* FindAccelerators(std::string_view name) const
     {
-        return script_.FindAccelerators(name);
+        return _script.FindAccelerators(name);
     }
 
     // The bytes of a file, an icon's or a bitmap's image file, or an RCDATA resource (its file
@@ -39,6 +39,6 @@ public:
 private:
     std::span<const unsigned char> ImageFile(const ImageResource* image) const;
 
-    std::span<const EmbeddedFile> files_;
-    ResourceScript script_;
+    std::span<const EmbeddedFile> _files;
+    ResourceScript _script;
 };

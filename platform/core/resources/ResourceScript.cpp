@@ -30,17 +30,17 @@ ResourceScript ResourceScript::Parse(std::string_view script, const std::string&
 
 const DialogTemplate* ResourceScript::FindDialog(std::string_view name) const
 {
-    return FindByName(dialogs_, name);
+    return FindByName(_dialogs, name);
 }
 
 const MenuTemplate* ResourceScript::FindMenu(std::string_view name) const
 {
-    return FindByName(menus_, name);
+    return FindByName(_menus, name);
 }
 
 const AcceleratorTable* ResourceScript::FindAccelerators(std::string_view name) const
 {
-    return FindByName(acceleratorTables_, name);
+    return FindByName(_acceleratorTables, name);
 }
 
 const ImageResource* ResourceScript::FindIcon(int id) const
@@ -50,7 +50,7 @@ const ImageResource* ResourceScript::FindIcon(int id) const
 
 const ImageResource* ResourceScript::FindIcon(std::string_view name) const
 {
-    return FindByName(icons_, name);
+    return FindByName(_icons, name);
 }
 
 const ImageResource* ResourceScript::FindBitmap(int id) const
@@ -60,24 +60,24 @@ const ImageResource* ResourceScript::FindBitmap(int id) const
 
 const ImageResource* ResourceScript::FindBitmap(std::string_view name) const
 {
-    return FindByName(bitmaps_, name);
+    return FindByName(_bitmaps, name);
 }
 
 const RcDataResource* ResourceScript::FindRcData(std::string_view name) const
 {
-    return FindByName(rcData_, name);
+    return FindByName(_rcData, name);
 }
 
 std::vector<std::string> ResourceScript::NamedFiles() const
 {
     std::vector<std::string> files;
-    for (const ImageResource& icon : icons_) {
+    for (const ImageResource& icon : _icons) {
         AddOnce(files, icon.file);
     }
-    for (const ImageResource& bitmap : bitmaps_) {
+    for (const ImageResource& bitmap : _bitmaps) {
         AddOnce(files, bitmap.file);
     }
-    for (const RcDataResource& data : rcData_) {
+    for (const RcDataResource& data : _rcData) {
         AddOnce(files, data.file);
     }
     return files;

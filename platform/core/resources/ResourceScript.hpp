@@ -27,12 +27,12 @@ public:
     const ImageResource* FindBitmap(std::string_view name) const;
     const RcDataResource* FindRcData(std::string_view name) const;
 
-    const std::vector<DialogTemplate>& Dialogs() const { return dialogs_; }
-    const std::vector<MenuTemplate>& Menus() const { return menus_; }
-    const std::vector<AcceleratorTable>& AcceleratorTables() const { return acceleratorTables_; }
-    const std::vector<ImageResource>& Icons() const { return icons_; }
-    const std::vector<ImageResource>& Bitmaps() const { return bitmaps_; }
-    const std::vector<RcDataResource>& RcData() const { return rcData_; }
+    const std::vector<DialogTemplate>& Dialogs() const { return _dialogs; }
+    const std::vector<MenuTemplate>& Menus() const { return _menus; }
+    const std::vector<AcceleratorTable>& AcceleratorTables() const { return _acceleratorTables; }
+    const std::vector<ImageResource>& Icons() const { return _icons; }
+    const std::vector<ImageResource>& Bitmaps() const { return _bitmaps; }
+    const std::vector<RcDataResource>& RcData() const { return _rcData; }
 
     // Every file the script names, each once: those of the icons, then the bitmaps, then RCDATA.
     std::vector<std::string> NamedFiles() const;
@@ -40,10 +40,10 @@ public:
 private:
     friend class ResourceScriptParser;
 
-    std::vector<DialogTemplate> dialogs_;
-    std::vector<MenuTemplate> menus_;
-    std::vector<AcceleratorTable> acceleratorTables_;
-    std::vector<ImageResource> icons_;
-    std::vector<ImageResource> bitmaps_;
-    std::vector<RcDataResource> rcData_;
+    std::vector<DialogTemplate> _dialogs;
+    std::vector<MenuTemplate> _menus;
+    std::vector<AcceleratorTable> _acceleratorTables;
+    std::vector<ImageResource> _icons;
+    std::vector<ImageResource> _bitmaps;
+    std::vector<RcDataResource> _rcData;
 };

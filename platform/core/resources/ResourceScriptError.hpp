@@ -7,12 +7,12 @@
 class ResourceScriptError : public std::runtime_error {
 public:
     ResourceScriptError(const std::string& source, int line, const std::string& message)
-        : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), line_(line)
+        : std::runtime_error(source + ":" + std::to_string(line) + ": " + message), _line(line)
     {
     }
 
-    int GetLine() const { return line_; }
+    int GetLine() const { return _line; }
 
 private:
-    int line_;
+    int _line;
 };

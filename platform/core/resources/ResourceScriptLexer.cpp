@@ -31,18 +31,18 @@ int HexDigitValue(char c)
 } // namespace
 
 ResourceScriptLexer::ResourceScriptLexer(std::string_view script, std::string source)
-    : script_(script), source_(std::move(source))
+    : _script(script), _source(std::move(source))
 {
 }
 
 void ResourceScriptLexer::Fail(int line, const std::string& message) const
 {
-    throw ResourceScriptError(source_, line, message);
+    throw ResourceScriptError(_source, line, message);
 }
 
 char ResourceScriptLexer::Peek(std::size_t ahead) const
 {
-    return position_ + ahead < script_.size() ? script_[position_ + ahead] : '\0';
+    return _position + ahead < _script.size() ? _script[_position + ahead] : '\0';
 }
 
 ResourceScriptLexer::Token ResourceScriptLexer::Next()
@@ -50,7 +50,7 @@ ResourceScriptLexer::Token ResourceScriptLexer::Next()
     SkipBlanksAndComments();
     if (AtEnd()) {
         Token end;
-        end.line = line_;
+        end.line = _line;
         return end;
     }
     const char c = Peek();
@@ -64,17 +64,17 @@ ResourceScriptLexer::Token ResourceScriptLexer::Next()
         return ReadString();
     }
     if (c == '#') {
-        Fail(line_, "preprocessor directives are not supported");
+        Fail(_line, "preprocessor directives are not supported");
     }
     static constexpr std::string_view punctuation = ",|{}()-";
     if (punctuation.find(c) == std::string_view::npos) {
-        Fail(line_, std::string("unexpected character '") + c + "'");
+        Fail(_line, std::string("unexpected character '") + c + "'");
     }
     Token token;
     token.kind = Token::Kind::Punctuation;
     token.text = std::string(1, c);
-    token.line = line_;
-    ++position_;
+    token.line = _line;
+    ++_position;
     return token;
 }
 
@@ -83,27 +83,27 @@ void ResourceScriptLexer::SkipBlanksAndComments()
     while (!AtEnd()) {
         const char c = Peek();
         if (c == '\n') {
-            ++line_;
-            ++position_;
+            ++_line;
+            ++_position;
         } else if (std::isspace(static_cast<unsigned char>(c))) {
-            ++position_;
+            ++_position;
         } else if (c == '/' && Peek(1) == '/') {
             while (!AtEnd() && Peek() != '\n') {
-                ++position_;
+                ++_position;
             }
         } else if (c == '/' && Peek(1) == '*') {
-            const int startLine = line_;
-            position_ += 2;
+            const int startLine = _line;
+            _position += 2;
             while (!(Peek() == '*' && Peek(1) == '/')) {
                 if (AtEnd()) {
                     Fail(startLine, "unterminated comment");
                 }
                 if (Peek() == '\n') {
-                    ++line_;
+                    ++_line;
                 }
-                ++position_;
+                ++_position;
             }
-            position_ += 2;
+            _position += 2;
         } else {
             return;
         }
@@ -114,10 +114,10 @@ ResourceScriptLexer::Token ResourceScriptLexer::ReadWord()
 {
     Token token;
     token.kind = Token::Kind::Word;
-    token.line = line_;
+    token.line = _line;
     while (!AtEnd() && IsWordChar(Peek())) {
         token.text += Peek();
-        ++position_;
+        ++_position;
     }
     return token;
 }
@@ -126,30 +126,30 @@ ResourceScriptLexer::Token ResourceScriptLexer::ReadNumber()
 {
     Token token;
     token.kind = Token::Kind::Number;
-    token.line = line_;
+    token.line = _line;
     const bool hex = Peek() == '0' && (Peek(1) == 'x' || Peek(1) == 'X');
     const std::uint64_t base = hex ? 16 : 10;
     if (hex) {
-        position_ += 2;
+        _position += 2;
     }
     std::uint64_t value = 0;
     int digits = 0;
     for (int digit; !AtEnd() && (digit = HexDigitValue(Peek())) >= 0 && digit < static_cast<int>(base);
-         ++position_, ++digits) {
+         ++_position, ++digits) {
         value = value * base + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFu) {
-            Fail(line_, "number out of the 32-bit range");
+            Fail(_line, "number out of the 32-bit range");
         }
     }
     if (digits == 0) {
-        Fail(line_, "hexadecimal number without digits");
+        Fail(_line, "hexadecimal number without digits");
     }
     while (!AtEnd() && (Peek() == 'L' || Peek() == 'l' || Peek() == 'U' || Peek() == 'u')) {
         token.longNumber = token.longNumber || Peek() == 'L' || Peek() == 'l';
-        ++position_;
+        ++_position;
     }
     if (!AtEnd() && IsWordChar(Peek())) {
-        Fail(line_, "malformed number");
+        Fail(_line, "malformed number");
     }
     token.number = static_cast<std::uint32_t>(value);
     return token;
@@ -159,20 +159,20 @@ ResourceScriptLexer::Token ResourceScriptLexer::ReadString()
 {
     Token token;
     token.kind = Token::Kind::String;
-    token.line = line_;
-    ++position_;
+    token.line = _line;
+    ++_position;
     for (;;) {
         if (AtEnd() || Peek() == '\n') {
             Fail(token.line, "unterminated string");
         }
         const char c = Peek();
-        ++position_;
+        ++_position;
         if (c == '"') {
             if (Peek() != '"') {
                 return token;
             }
             token.text += '"';
-            ++position_;
+            ++_position;
         } else if (c == '\\') {
             token.text += ReadEscape(token.line);
         } else {
@@ -184,7 +184,7 @@ ResourceScriptLexer::Token ResourceScriptLexer::ReadString()
 char ResourceScriptLexer::ReadEscape(int line)
 {
     const char c = Peek();
-    ++position_;
+    ++_position;
     switch (c) {
     case 'n': return '\n';
     case 't': return '\t';
@@ -195,7 +195,7 @@ char ResourceScriptLexer::ReadEscape(int line)
     case 'x': {
         int value = 0;
         int digits = 0;
-        for (int digit; digits < 2 && (digit = HexDigitValue(Peek())) >= 0; ++digits, ++position_) {
+        for (int digit; digits < 2 && (digit = HexDigitValue(Peek())) >= 0; ++digits, ++_position) {
             value = value * 16 + digit;
         }
         if (digits == 0) {

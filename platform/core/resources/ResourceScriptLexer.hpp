@@ -29,11 +29,11 @@ private:
     Token ReadNumber();
     Token ReadString();
     char ReadEscape(int line);
-    bool AtEnd() const { return position_ >= script_.size(); }
+    bool AtEnd() const { return _position >= _script.size(); }
     char Peek(std::size_t ahead = 0) const;
 
-    std::string_view script_;
-    std::string source_;
-    std::size_t position_ = 0;
-    int line_ = 1;
+    std::string_view _script;
+    std::string _source;
+    std::size_t _position = 0;
+    int _line = 1;
 };

@@ -18,27 +18,27 @@ void AppendLittleEndian(std::vector<unsigned char>& bytes, std::uint32_t value, 
 } // namespace
 
 ResourceScriptParser::ResourceScriptParser(std::string_view script, std::string source)
-    : lexer_(script, std::move(source))
+    : _lexer(script, std::move(source))
 {
     Advance();
 }
 
 ResourceScript ResourceScriptParser::Parse()
 {
-    while (current_.kind != Token::Kind::End) {
+    while (_current.kind != Token::Kind::End) {
         ParseResource();
     }
-    return std::move(script_);
+    return std::move(_script);
 }
 
 void ResourceScriptParser::ParseResource()
 {
-    resourceLine_ = current_.line;
+    _resourceLine = _current.line;
     const std::string name = ParseName();
-    if (current_.kind != Token::Kind::Word) {
-        Fail("expected a resource type after \"" + name + "\", found " + Describe(current_));
+    if (_current.kind != Token::Kind::Word) {
+        Fail("expected a resource type after \"" + name + "\", found " + Describe(_current));
     }
-    const std::string type = current_.text;
+    const std::string type = _current.text;
     Advance();
     if (AsciiText::EqualIgnoringCase(type, "DIALOGEX")) {
         ParseDialog(name);
@@ -47,9 +47,9 @@ void ResourceScriptParser::ParseResource()
     } else if (AsciiText::EqualIgnoringCase(type, "ACCELERATORS")) {
         ParseAccelerators(name);
     } else if (AsciiText::EqualIgnoringCase(type, "ICON")) {
-        AddUnique(script_.icons_, ParseImage(name), "ICON");
+        AddUnique(_script._icons, ParseImage(name), "ICON");
     } else if (AsciiText::EqualIgnoringCase(type, "BITMAP")) {
-        AddUnique(script_.bitmaps_, ParseImage(name), "BITMAP");
+        AddUnique(_script._bitmaps, ParseImage(name), "BITMAP");
     } else if (AsciiText::EqualIgnoringCase(type, "RCDATA")) {
         ParseRcData(name);
     } else {
@@ -60,12 +60,12 @@ void ResourceScriptParser::ParseResource()
 std::string ResourceScriptParser::ParseName()
 {
     std::string name;
-    if (current_.kind == Token::Kind::Word || current_.kind == Token::Kind::String) {
-        name = current_.text;
-    } else if (current_.kind == Token::Kind::Number) {
-        name = std::to_string(current_.number);
+    if (_current.kind == Token::Kind::Word || _current.kind == Token::Kind::String) {
+        name = _current.text;
+    } else if (_current.kind == Token::Kind::Number) {
+        name = std::to_string(_current.number);
     } else {
-        Fail("expected a resource name, found " + Describe(current_));
+        Fail("expected a resource name, found " + Describe(_current));
     }
     if (name.empty()) {
         Fail("empty resource name");
@@ -92,15 +92,15 @@ void ResourceScriptParser::ParseDialog(const std::string& name)
     if (AtWord("END")) {
         Advance();
     }
-    AddUnique(script_.dialogs_, std::move(dialog), "DIALOGEX");
+    AddUnique(_script._dialogs, std::move(dialog), "DIALOGEX");
 }
 
 void ResourceScriptParser::ParseDialogOption(DialogTemplate& dialog)
 {
-    if (current_.kind != Token::Kind::Word) {
-        Fail("expected a dialog statement or BEGIN, found " + Describe(current_));
+    if (_current.kind != Token::Kind::Word) {
+        Fail("expected a dialog statement or BEGIN, found " + Describe(_current));
     }
-    const std::string statement = current_.text;
+    const std::string statement = _current.text;
     Advance();
     if (AsciiText::EqualIgnoringCase(statement, "STYLE")) {
         dialog.style = ParseStyle();
@@ -131,12 +131,12 @@ void ResourceScriptParser::ParseDialogOption(DialogTemplate& dialog)
 DialogControl ResourceScriptParser::ParseControl()
 {
     if (!AtWord("CONTROL")) {
-        Fail("expected CONTROL or END, found " + Describe(current_));
+        Fail("expected CONTROL or END, found " + Describe(_current));
     }
     Advance();
     DialogControl control;
-    if (current_.kind == Token::Kind::Number) {
-        control.text = std::to_string(current_.number);
+    if (_current.kind == Token::Kind::Number) {
+        control.text = std::to_string(_current.number);
         control.textIsResourceId = true;
         Advance();
     } else {
@@ -145,10 +145,10 @@ DialogControl ResourceScriptParser::ParseControl()
     ExpectComma();
     control.id = ParseInt();
     ExpectComma();
-    if (current_.kind != Token::Kind::String && current_.kind != Token::Kind::Word) {
-        Fail("expected a window class, found " + Describe(current_));
+    if (_current.kind != Token::Kind::String && _current.kind != Token::Kind::Word) {
+        Fail("expected a window class, found " + Describe(_current));
     }
-    control.windowClass = current_.text;
+    control.windowClass = _current.text;
     Advance();
     ExpectComma();
     control.style = ParseStyle();
@@ -168,7 +168,7 @@ void ResourceScriptParser::ParseMenu(const std::string& name)
     MenuTemplate menu;
     menu.name = name;
     ParseMenuEntries(menu.entries);
-    AddUnique(script_.menus_, std::move(menu), "MENU");
+    AddUnique(_script._menus, std::move(menu), "MENU");
 }
 
 void ResourceScriptParser::ParseMenuEntries(std::vector<MenuEntry>& entries)
@@ -195,7 +195,7 @@ MenuEntry ResourceScriptParser::ParseMenuEntry()
         return entry;
     }
     if (!AtWord("MENUITEM")) {
-        Fail("expected POPUP, MENUITEM or END, found " + Describe(current_));
+        Fail("expected POPUP, MENUITEM or END, found " + Describe(_current));
     }
     Advance();
     if (AtWord("SEPARATOR")) {
@@ -219,7 +219,7 @@ void ResourceScriptParser::ParseMenuFlags(MenuEntry& entry)
         } else if (AtWord("GRAYED")) {
             entry.grayed = true;
         } else if (comma) {
-            Fail("expected CHECKED or GRAYED, found " + Describe(current_));
+            Fail("expected CHECKED or GRAYED, found " + Describe(_current));
         } else {
             return;
         }
@@ -239,16 +239,16 @@ void ResourceScriptParser::ParseAccelerators(const std::string& name)
         }
         table.entries.push_back(ParseAcceleratorEntry());
     }
-    AddUnique(script_.acceleratorTables_, std::move(table), "ACCELERATORS");
+    AddUnique(_script._acceleratorTables, std::move(table), "ACCELERATORS");
 }
 
 AcceleratorEntry ResourceScriptParser::ParseAcceleratorEntry()
 {
     AcceleratorEntry entry;
-    const int keyLine = current_.line;
+    const int keyLine = _current.line;
     std::string keyText;
-    if (current_.kind == Token::Kind::String) {
-        keyText = current_.text;
+    if (_current.kind == Token::Kind::String) {
+        keyText = _current.text;
         const bool controlCharacter = keyText.size() == 2 && keyText[0] == '^' &&
                                       std::isalpha(static_cast<unsigned char>(keyText[1]));
         if (keyText.size() != 1 && !controlCharacter) {
@@ -258,11 +258,11 @@ AcceleratorEntry ResourceScriptParser::ParseAcceleratorEntry()
                         ? static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(keyText[1])) - '@')
                         : static_cast<unsigned char>(keyText[0]);
         Advance();
-    } else if (current_.kind == Token::Kind::Number) {
-        entry.key = current_.number;
+    } else if (_current.kind == Token::Kind::Number) {
+        entry.key = _current.number;
         Advance();
     } else {
-        Fail("expected an accelerator key, found " + Describe(current_));
+        Fail("expected an accelerator key, found " + Describe(_current));
     }
     ExpectComma();
     entry.commandId = ParseInt();
@@ -278,7 +278,7 @@ AcceleratorEntry ResourceScriptParser::ParseAcceleratorEntry()
         } else if (AtWord("ALT")) {
             entry.alt = true;
         } else if (!AtWord("NOINVERT")) {
-            Fail("expected VIRTKEY, ASCII, CONTROL, SHIFT, ALT or NOINVERT, found " + Describe(current_));
+            Fail("expected VIRTKEY, ASCII, CONTROL, SHIFT, ALT or NOINVERT, found " + Describe(_current));
         }
         Advance();
     }
@@ -286,7 +286,7 @@ AcceleratorEntry ResourceScriptParser::ParseAcceleratorEntry()
         // A virtual-key entry written as a character names the key of that character.
         entry.key = static_cast<std::uint32_t>(std::toupper(static_cast<unsigned char>(keyText[0])));
     } else if (entry.virtualKey && !keyText.empty()) {
-        lexer_.Fail(keyLine, "a ^ control character cannot be a VIRTKEY entry");
+        _lexer.Fail(keyLine, "a ^ control character cannot be a VIRTKEY entry");
     }
     return entry;
 }
@@ -303,13 +303,13 @@ void ResourceScriptParser::ParseRcData(const std::string& name)
 {
     RcDataResource data;
     data.name = name;
-    if (current_.kind == Token::Kind::String) {
+    if (_current.kind == Token::Kind::String) {
         data.file = ParseFileName();
     } else {
         ParseBegin();
         ParseRcDataBytes(data.bytes);
     }
-    AddUnique(script_.rcData_, std::move(data), "RCDATA");
+    AddUnique(_script._rcData, std::move(data), "RCDATA");
 }
 
 void ResourceScriptParser::ParseRcDataBytes(std::vector<unsigned char>& bytes)
@@ -317,11 +317,11 @@ void ResourceScriptParser::ParseRcDataBytes(std::vector<unsigned char>& bytes)
     // Strings give their bytes without a terminator; numbers give 16-bit little-endian words,
     // or 32-bit ones with an L suffix.
     while (!SkipPunctuation('}') && !AtWord("END")) {
-        if (current_.kind == Token::Kind::String) {
-            bytes.insert(bytes.end(), current_.text.begin(), current_.text.end());
+        if (_current.kind == Token::Kind::String) {
+            bytes.insert(bytes.end(), _current.text.begin(), _current.text.end());
             Advance();
         } else {
-            const bool longNumber = current_.longNumber;
+            const bool longNumber = _current.longNumber;
             const std::int64_t value = ParseExpression();
             if (!longNumber && (value > 0xFFFF || value < -0x8000)) {
                 Fail("RCDATA word out of the 16-bit range (write an L suffix for 32 bits)");
@@ -355,19 +355,19 @@ std::int64_t ResourceScriptParser::ParseTerm()
     std::int64_t value = 0;
     if (SkipPunctuation('(')) {
         constexpr int maxNesting = 32;
-        if (++nesting_ > maxNesting) {
+        if (++_nesting > maxNesting) {
             Fail("expression nested too deeply");
         }
         value = ParseExpression();
-        --nesting_;
+        --_nesting;
         if (!SkipPunctuation(')')) {
-            Fail("expected ), found " + Describe(current_));
+            Fail("expected ), found " + Describe(_current));
         }
-    } else if (current_.kind == Token::Kind::Number) {
-        value = current_.number;
+    } else if (_current.kind == Token::Kind::Number) {
+        value = _current.number;
         Advance();
     } else {
-        Fail("expected a number, found " + Describe(current_));
+        Fail("expected a number, found " + Describe(_current));
     }
     return negative ? -value : value;
 }
@@ -406,10 +406,10 @@ std::uint32_t ResourceScriptParser::ParseStyle()
 
 std::string ResourceScriptParser::ParseString(const char* what)
 {
-    if (current_.kind != Token::Kind::String) {
-        Fail(std::string("expected the ") + what + " as a quoted string, found " + Describe(current_));
+    if (_current.kind != Token::Kind::String) {
+        Fail(std::string("expected the ") + what + " as a quoted string, found " + Describe(_current));
     }
-    std::string text = current_.text;
+    std::string text = _current.text;
     Advance();
     return text;
 }
@@ -427,19 +427,19 @@ std::string ResourceScriptParser::ParseFileName()
 void ResourceScriptParser::ParseBegin()
 {
     if (!AtWord("BEGIN") && !AtPunctuation('{')) {
-        Fail("expected BEGIN, found " + Describe(current_));
+        Fail("expected BEGIN, found " + Describe(_current));
     }
     Advance();
 }
 
 bool ResourceScriptParser::AtWord(std::string_view keyword) const
 {
-    return current_.kind == Token::Kind::Word && AsciiText::EqualIgnoringCase(current_.text, keyword);
+    return _current.kind == Token::Kind::Word && AsciiText::EqualIgnoringCase(_current.text, keyword);
 }
 
 bool ResourceScriptParser::AtPunctuation(char mark) const
 {
-    return current_.kind == Token::Kind::Punctuation && current_.text[0] == mark;
+    return _current.kind == Token::Kind::Punctuation && _current.text[0] == mark;
 }
 
 bool ResourceScriptParser::SkipPunctuation(char mark)
@@ -454,18 +454,18 @@ bool ResourceScriptParser::SkipPunctuation(char mark)
 void ResourceScriptParser::ExpectComma()
 {
     if (!SkipPunctuation(',')) {
-        Fail("expected a comma, found " + Describe(current_));
+        Fail("expected a comma, found " + Describe(_current));
     }
 }
 
 void ResourceScriptParser::Advance()
 {
-    current_ = lexer_.Next();
+    _current = _lexer.Next();
 }
 
 void ResourceScriptParser::Fail(const std::string& message) const
 {
-    lexer_.Fail(current_.line, message);
+    _lexer.Fail(_current.line, message);
 }
 
 std::string ResourceScriptParser::Describe(const Token& token) const
@@ -486,7 +486,7 @@ void ResourceScriptParser::AddUnique(std::vector<Resource>& resources, Resource 
     const bool duplicate = std::any_of(resources.begin(), resources.end(),
                                        [&](const Resource& other) { return other.name == resource.name; });
     if (duplicate) {
-        lexer_.Fail(resourceLine_, std::string("duplicate ") + kind + " resource \"" + resource.name + "\"");
+        _lexer.Fail(_resourceLine, std::string("duplicate ") + kind + " resource \"" + resource.name + "\"");
     }
     resources.push_back(std::move(resource));
 }

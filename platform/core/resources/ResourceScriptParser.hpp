@@ -51,9 +51,9 @@ private:
     template <typename Resource>
     void AddUnique(std::vector<Resource>& resources, Resource resource, const char* kind);
 
-    ResourceScriptLexer lexer_;
-    Token current_;
-    ResourceScript script_;
-    int resourceLine_ = 1;
-    int nesting_ = 0;
+    ResourceScriptLexer _lexer;
+    Token _current;
+    ResourceScript _script;
+    int _resourceLine = 1;
+    int _nesting = 0;
 };

@@ -1,20 +1,22 @@
-#include "HelpTestSupport.hpp"
+#include "UiTestResources.hpp"
 
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WTabControl.hpp"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
 namespace {
 
-// The help wizard's hidden design-time form holds the tab control (id 101) of these tests.
-class WTabControlTest : public HelpTest {
+// A hidden form holds the tab control (id 501) of these tests.
+class WTabControlTest : public testing::Test {
 protected:
     WTabControlTest()
     {
-        form.LoadWindow(nullptr, WResourceID("ID_HelpWizard"));
+        form.LoadWindow(nullptr, WResourceID("ID_TabHost"), &UiTestResources());
         tabs = std::make_unique<WTabControl>();
-        tabs->LoadWindow(&form, WResourceID(101));
+        tabs->LoadWindow(&form, WResourceID(501));
         tabs->InsertTab(0, "One");
         tabs->InsertTab(1, "Two");
     }

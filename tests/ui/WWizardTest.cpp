@@ -1,12 +1,15 @@
+#include "Allocations.hpp"
 #include "GuiTest.hpp"
-#include "HelpTestSupport.hpp"
 #include "ModalScript.hpp"
+#include "UiTestResources.hpp"
 
 #include "platform/core/WPropertySheetEventData.hpp"
 #include "platform/ui/WPropertySheetInfo.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
 #include "platform/ui/WWizard.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <map>
@@ -34,7 +37,8 @@ public:
             pages[i] = new WPropertySheetItem(nullptr, 0);
             pages[i]->AddEventHandler(CreateEvent, this, WHandler(&WizardWatch::Created));
             infos[i].title = "Page " + std::to_string(i);
-            infos[i].pageTemplate = new WResourceID("ID_WCM_WIZARD_BLANK_PAGE");
+            infos[i].pageTemplate = new WResourceID("ID_Page");
+            infos[i].module = &UiTestResources();
             infos[i].sheetOwnsTemplate = true;
             infos[i].page = pages[i];
             infos[i].sheetOwnsPage = true;
@@ -73,9 +77,7 @@ void Press(wxWindow* sheet, const char* label)
     GuiTest::Click(button);
 }
 
-using WWizardTest = HelpTest;
-
-TEST_F(WWizardTest, PagesAreMadeWhenFirstShownAndEventsNameTheirPage)
+TEST(WWizardTest, PagesAreMadeWhenFirstShownAndEventsNameTheirPage)
 {
     WizardWatch watch;
     ModalScript script({[&](wxWindow* sheet) {
@@ -99,7 +101,7 @@ TEST_F(WWizardTest, PagesAreMadeWhenFirstShownAndEventsNameTheirPage)
     EXPECT_EQ(watch.sheet->GetCurrentPage(), -1);
 }
 
-TEST_F(WWizardTest, AnUnselectHandlerWithResultOneKeepsThePage)
+TEST(WWizardTest, AnUnselectHandlerWithResultOneKeepsThePage)
 {
     WizardWatch watch;
     watch.keepMiddlePage = true;
@@ -117,7 +119,7 @@ TEST_F(WWizardTest, AnUnselectHandlerWithResultOneKeepsThePage)
     EXPECT_EQ(watch.log, expected);
 }
 
-TEST_F(WWizardTest, DeletingTheSheetDeletesWhatTheRecordsGiveIt)
+TEST(WWizardTest, DeletingTheSheetDeletesWhatTheRecordsGiveIt)
 {
     if (!AllocationsVisible())
         GTEST_SKIP() << "only the sanitizer build tells freed blocks from live ones";
