@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/TiledMultiplyAdd.hpp"
+
 // A panel of consecutive Gauss-Jordan steps whose pivots lie in columns that are kept up
 // to date as the steps are taken. Each step is applied at once to those columns only;
 // other columns receive the recorded steps later, a block of columns at a time. That is
 // exact because, given a step's pivot row, its reciprocal and its multipliers, every
 // column evolves on its own: each column sees the same operations in the same order as
-// under the plain steps.
+// under the plain steps. For the same reason threads may share the columns out.
 class PendingSteps {
 public:
     // x is the rows x cols column-major block under reduction; a panel holds at most
@@ -31,7 +33,8 @@ public:
     bool AllFinite() const { return allFinite; }
 
     // Applies the panel's steps [s0, s1) (counted from the panel's first) to the columns
-    // [begin, end), which have received every earlier step but none of these.
+    // [begin, end), which have received every earlier step but none of these. Threads
+    // take whole columns of a wide range.
     void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
 
     // A few consecutive steps seen from their own pivot rows, for one block of columns:
@@ -49,13 +52,23 @@ public:
     };
 
 private:
-    void ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
-    void ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
-    void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
-                                std::size_t width);
-    void AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                  std::size_t begin, std::size_t width);
-    void UpdateOtherRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    // The working space of one share of the columns: for one block of its columns
+    // (capacity x width, row by row), each pivot row as it stood right after its own step.
+    struct ShareSpace {
+        TiledMultiplyAdd::Workspace multiplyAdd;
+        std::vector<double> stepRows;
+    };
+
+    void ApplyToBlock(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                      std::size_t width);
+    void ReducePivotRows(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                         std::size_t width);
+    void ReducePivotRowsPlainly(ShareSpace& space, std::size_t s0, std::size_t s1,
+                                std::size_t begin, std::size_t width);
+    void AddSteps(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
+                  std::size_t t1, std::size_t begin, std::size_t width);
+    void UpdateOtherRows(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                         std::size_t width);
 
     double* x;
     std::size_t rows;
@@ -70,7 +83,6 @@ private:
     // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
     // where the row was left alone (its own pivot row, or v = +-0.0).
     std::vector<double> multipliers;
-    // For one block of outside columns (capacity x width, row by row): each pivot row as
-    // it stood right after its own step.
-    std::vector<double> stepRows;
+    // One for each share of the columns the most threads would take.
+    std::vector<ShareSpace> spaces;
 };

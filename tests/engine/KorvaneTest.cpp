@@ -1,6 +1,7 @@
 #include "engine/Korvane.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WTime.hpp"
+#include "engine/EngineThreads.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
@@ -407,9 +408,13 @@ TEST(KorvaneTest, KernelWorkingSpaceThatCannotBeHadIsRefusedLikeStorage)
         [&] { static_cast<void>(LeftDivide(square, square)); },
         [&] { static_cast<void>(flat * wide); },
     };
-    for (const auto& operation : refused) {
-        const FailingAllocation noRoomBeyondTheResult(256 * 1024);
-        EXPECT_THROW(operation(), MatrixStorageError);
+    for (unsigned threads : {1u, 3u}) {
+        EngineThreads::Force(threads);
+        for (const auto& operation : refused) {
+            const FailingAllocation noRoomBeyondTheResult(256 * 1024);
+            EXPECT_THROW(operation(), MatrixStorageError) << threads << " threads";
+        }
+        EngineThreads::Force(0);
     }
     EXPECT_EQ(RowsOf(square), squareValues);
 }

@@ -1,0 +1,70 @@
+#include "engine/EngineThreads.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <omp.h>
+
+namespace {
+
+// Multiply-adds one thread must have before another one starts: waking a thread costs a
+// few microseconds, this much work some hundred.
+constexpr double workPerThread = 4.0 * 1024 * 1024;
+
+}
+
+unsigned EngineThreads::forced = 0;
+
+unsigned EngineThreads::Limit()
+{
+    static const unsigned limit = [] {
+        const unsigned asked = Parse(std::getenv("ZELKORA_THREADS"));
+        return asked > 0 ? asked : static_cast<unsigned>(std::max(1, omp_get_num_procs()));
+    }();
+    return limit;
+}
+
+unsigned EngineThreads::Parse(const char* text)
+{
+    if (text == nullptr || *text == '\0') {
+        return 0;
+    }
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    if (*end != '\0' || count <= 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(std::min<long>(count, 1024));
+}
+
+unsigned EngineThreads::For(double work, std::size_t parts)
+{
+    if (omp_in_parallel() || parts < 2) {
+        return 1;
+    }
+    const double wanted = forced > 0 ? forced : std::min<double>(Limit(), work / workPerThread);
+    return static_cast<unsigned>(std::clamp<double>(wanted, 1, static_cast<double>(parts)));
+}
+
+void EngineThreads::Force(unsigned count)
+{
+    forced = count;
+}
+
+void EngineThreads::ShareOut(unsigned shares, void* body, void (*bodyOn)(void*, unsigned))
+{
+    if (shares <= 1) {
+        for (unsigned share = 0; share < shares; ++share) {
+            bodyOn(body, share);
+        }
+        return;
+    }
+#pragma omp parallel num_threads(shares)
+    {
+        const auto step = static_cast<unsigned>(omp_get_num_threads());
+        for (auto share = static_cast<unsigned>(omp_get_thread_num()); share < shares;
+             share += step) {
+            bodyOn(body, share);
+        }
+    }
+}
