@@ -85,6 +85,8 @@ PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::s
       spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)))
 {
     const std::size_t width = std::min(blockWidth, cols);
+    rowsBefore.Reserve(rows, capacity);
+    rowsAfter.Reserve(rows, capacity);
     for (ShareSpace& space : spaces) {
         space.multiplyAdd.Reserve(rows, capacity, width);
         space.stepRows.resize(capacity * width);
@@ -141,6 +143,7 @@ void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, st
     const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
     const auto shares =
         static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    PackOtherRows(s0, s1);
     EngineThreads::Share(shares, [&](unsigned share) {
         const std::size_t from = begin + EngineThreads::FirstPart(groups, share, shares) * shareColumns;
         const std::size_t to = std::min(
@@ -214,19 +217,25 @@ void PendingSteps::AddSteps(ShareSpace& space, std::size_t s0, std::size_t s1, s
                           TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
 }
 
+// The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
+// after them, packed once for every block of columns.
+void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
+{
+    const double* factors = multipliers.data() + s0 * rows;
+    const std::size_t after = first + s1;
+    rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
+    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0,
+                   TiledMultiplyAdd::Zeros::Skip);
+}
+
 // Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
 // multiply-add over the steps with the recorded pivot rows.
 void PendingSteps::UpdateOtherRows(ShareSpace& space, std::size_t s0, std::size_t s1,
                                    std::size_t begin, std::size_t width)
 {
     const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};
-    const double* factors = multipliers.data() + s0 * rows;
-    const std::size_t before = first + s0;
-    const std::size_t after = first + s1;
-    TiledMultiplyAdd::Run(space.multiplyAdd, {factors, 1, rows}, steps, x + begin * rows, rows,
-                          before, s1 - s0, width, TiledMultiplyAdd::Start::Existing,
-                          TiledMultiplyAdd::Zeros::Skip);
-    TiledMultiplyAdd::Run(space.multiplyAdd, {factors + after, 1, rows}, steps,
-                          x + after + begin * rows, rows, rows - after, s1 - s0, width,
-                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsBefore, steps, x + begin * rows, rows, width,
+                          TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows,
+                          rows, width, TiledMultiplyAdd::Start::Existing);
 }

@@ -67,6 +67,7 @@ private:
                                 std::size_t begin, std::size_t width);
     void AddSteps(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
                   std::size_t t1, std::size_t begin, std::size_t width);
+    void PackOtherRows(std::size_t s0, std::size_t s1);
     void UpdateOtherRows(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
                          std::size_t width);
 
@@ -83,6 +84,10 @@ private:
     // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
     // where the row was left alone (its own pivot row, or v = +-0.0).
     std::vector<double> multipliers;
+    // The multipliers of the steps being applied, for the rows before and after their
+    // pivot rows.
+    TiledMultiplyAdd::PackedRows rowsBefore;
+    TiledMultiplyAdd::PackedRows rowsAfter;
     // One for each share of the columns the most threads would take.
     std::vector<ShareSpace> spaces;
 };

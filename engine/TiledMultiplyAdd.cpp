@@ -19,13 +19,17 @@ namespace {
 // Each path also names its cache blocks: a packed block of a (blockRows x blockDepth)
 // stays in L2, a packed column strip of b (blockDepth x cols) in L1.
 
-// 8 rows by 6 columns in plain C++.
-struct PortableTile {
+// The shape of the 8 x 6 tiles and their blocks.
+struct EightBySix {
     static constexpr std::size_t rows = 8;
     static constexpr std::size_t cols = 6;
     static constexpr std::size_t blockDepth = 384;
     static constexpr std::size_t blockRows = 96;
     static constexpr std::size_t blockCols = 1020;
+};
+
+// 8 rows by 6 columns in plain C++.
+struct PortableTile : EightBySix {
 
     template <bool skipZeros>
     static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
@@ -58,12 +62,7 @@ struct PortableTile {
 // 8 rows (two 256-bit vectors) by 6 columns: 12 accumulators of the 16 registers.
 // Multiply and add stay two instructions: the build forbids contraction and the target
 // has no FMA.
-struct Avx2Tile {
-    static constexpr std::size_t rows = 8;
-    static constexpr std::size_t cols = 6;
-    static constexpr std::size_t blockDepth = 384;
-    static constexpr std::size_t blockRows = 96;
-    static constexpr std::size_t blockCols = 1020;
+struct Avx2Tile : EightBySix {
 
     // The lanes of the tile's upper (half 0) or lower (half 1) four rows that lie inside c.
     __attribute__((target("avx2"))) static __m256i RowMask(std::size_t height, int half)
@@ -247,20 +246,25 @@ void FillPositiveZero(double* c, std::size_t ldc, std::size_t m, std::size_t n)
     }
 }
 
-// The threads' workspaces of the multiply-adds the calling thread divides.
+// The space of the multiply-adds that the calling thread divides among threads: each
+// share's workspace, and the rows of a that all shares read.
 thread_local std::vector<TiledMultiplyAdd::Workspace> shareSpaces;
+thread_local TiledMultiplyAdd::PackedRows sharedRows;
 
 }
 
-// The blocked multiply-add with one path's tile. Threads take whole tile-wide strips of
-// c's columns; each packs what it reads on its own.
+// The blocked multiply-add with one path's tile.
 template <typename Tile>
 class BlockedMultiplyAdd {
 public:
     using View = TiledMultiplyAdd::View;
     using Zeros = TiledMultiplyAdd::Zeros;
     using Workspace = TiledMultiplyAdd::Workspace;
+    using PackedRows = TiledMultiplyAdd::PackedRows;
 
+    // Threads take whole tile-wide strips of c's columns, one depth block of terms after
+    // the other: all threads pack the block's rows of a together, then each packs its own
+    // columns of b and runs them.
     static void RunShared(View a, View b, double* c, std::size_t ldc, std::size_t m,
                           std::size_t k, std::size_t n, bool load, Zeros zeros)
     {
@@ -269,19 +273,37 @@ public:
             EngineThreads::For(static_cast<double>(m) * static_cast<double>(k) * n, strips);
         // The calling thread's own, also where the other threads use them.
         std::vector<Workspace>& spaces = shareSpaces;
+        PackedRows& packed = sharedRows;
         if (spaces.size() < shares) {
             spaces.resize(shares);
         }
         for (unsigned share = 0; share < shares; ++share) {
             Reserve(spaces[share], m, k, (strips + shares - 1) / shares * Tile::cols);
         }
-        EngineThreads::Share(shares, [&](unsigned share) {
-            const std::size_t j0 = EngineThreads::FirstPart(strips, share, shares) * Tile::cols;
-            const std::size_t j1 =
-                std::min(n, EngineThreads::FirstPart(strips, share + 1, shares) * Tile::cols);
-            Run(spaces[share], a, {b.data + j0 * b.colStep, b.rowStep, b.colStep},
-                c + j0 * ldc, ldc, m, k, j1 - j0, load, zeros);
-        });
+        if (shares == 1) {
+            Run(spaces[0], a, b, c, ldc, m, k, n, load, zeros);
+            return;
+        }
+        Reserve(packed, m, std::min(Tile::blockDepth, k));
+        const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
+        for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
+            const std::size_t kc = std::min(Tile::blockDepth, k - p0);
+            const View terms{a.data + p0 * a.colStep, a.rowStep, a.colStep};
+            packed.m = m;
+            packed.k = kc;
+            EngineThreads::Share(shares, [&](unsigned share) {
+                PackRowStrips(terms, m, kc, EngineThreads::FirstPart(rowStrips, share, shares),
+                              EngineThreads::FirstPart(rowStrips, share + 1, shares), zeros,
+                              packed.values.data(), packed.stripHasZero.data());
+            });
+            EngineThreads::Share(shares, [&](unsigned share) {
+                const std::size_t j0 = EngineThreads::FirstPart(strips, share, shares) * Tile::cols;
+                const std::size_t j1 =
+                    std::min(n, EngineThreads::FirstPart(strips, share + 1, shares) * Tile::cols);
+                const View columns{b.data + p0 * b.rowStep + j0 * b.colStep, b.rowStep, b.colStep};
+                Run(spaces[share], packed, columns, c + j0 * ldc, ldc, j1 - j0, load || p0 > 0);
+            });
+        }
     }
 
     static void Reserve(Workspace& space, std::size_t m, std::size_t k, std::size_t n)
@@ -294,6 +316,28 @@ public:
         space.stripHasZero.reserve(height / Tile::rows);
     }
 
+    static void Reserve(PackedRows& packed, std::size_t m, std::size_t k)
+    {
+        Grow(packed.values, RoundUp(m, Tile::rows) * k);
+        Grow(packed.stripHasZero, DepthBlocks(k) * RoundUp(m, Tile::rows) / Tile::rows);
+    }
+
+    // Packs a's rows depth block by depth block, each block's tile-high strips one after
+    // the other.
+    static void Pack(PackedRows& packed, View a, std::size_t m, std::size_t k, Zeros zeros)
+    {
+        Reserve(packed, m, k);
+        packed.m = m;
+        packed.k = k;
+        const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
+        for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
+            const std::size_t kc = std::min(Tile::blockDepth, k - p0);
+            PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, 0, rowStrips,
+                          zeros, packed.values.data() + p0 * rowStrips * Tile::rows,
+                          packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
+        }
+    }
+
     static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc,
                     std::size_t m, std::size_t k, std::size_t n, bool load, Zeros zeros)
     {
@@ -302,11 +346,38 @@ public:
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-                PackColumns(space, b, n, p0, kc, j0, nc);
+                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0,
+                            nc);
                 for (std::size_t i0 = 0; i0 < m; i0 += Tile::blockRows) {
                     const std::size_t mc = std::min(Tile::blockRows, m - i0);
-                    PackRows(space, a, m, i0, mc, p0, kc, zeros);
-                    RunBlock(space, c + i0 + j0 * ldc, ldc, mc, kc, nc, load || p0 > 0);
+                    space.stripHasZero.assign((mc + Tile::rows - 1) / Tile::rows, 0);
+                    PackRowStrips({a.data + p0 * a.colStep + i0 * a.rowStep, a.rowStep, a.colStep},
+                                  mc, kc, 0, space.stripHasZero.size(), zeros,
+                                  space.packedRows.data(), space.stripHasZero.data());
+                    RunBlock(space.packedColumns.data(), space.packedRows.data(),
+                             space.stripHasZero.data(), c + i0 + j0 * ldc, ldc, mc, kc, nc, load || p0 > 0);
+                }
+            }
+        }
+    }
+
+    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc,
+                    std::size_t n, bool load)
+    {
+        Reserve(space, a.m, a.k, n);
+        const std::size_t rowStrips = (a.m + Tile::rows - 1) / Tile::rows;
+        for (std::size_t j0 = 0; j0 < n; j0 += Tile::blockCols) {
+            const std::size_t nc = std::min(Tile::blockCols, n - j0);
+            for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
+                const std::size_t kc = std::min(Tile::blockDepth, a.k - p0);
+                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0,
+                            nc);
+                const double* values = a.values.data() + p0 * rowStrips * Tile::rows;
+                const char* hasZero = a.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips;
+                for (std::size_t i0 = 0; i0 < a.m; i0 += Tile::blockRows) {
+                    RunBlock(space.packedColumns.data(), values + i0 * kc,
+                             hasZero + i0 / Tile::rows, c + i0 + j0 * ldc, ldc,
+                             std::min(Tile::blockRows, a.m - i0), kc, nc, load || p0 > 0);
                 }
             }
         }
@@ -318,18 +389,25 @@ private:
         return (count + step - 1) / step * step;
     }
 
-    // The packed block of a against the packed strips of b, tile by tile.
-    static void RunBlock(const Workspace& space, double* c, std::size_t ldc, std::size_t mc,
-                         std::size_t kc, std::size_t nc, bool load)
+    static std::size_t DepthBlocks(std::size_t k)
+    {
+        return (k + Tile::blockDepth - 1) / Tile::blockDepth;
+    }
+
+    // A packed block of a (mc rows in tile-high strips, with their zero flags) against the
+    // packed strips of b, tile by tile.
+    static void RunBlock(const double* packedB, const double* packedA, const char* hasZero,
+                         double* c, std::size_t ldc, std::size_t mc, std::size_t kc,
+                         std::size_t nc, bool load)
     {
         for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
-            const double* bStrip = space.packedColumns.data() + jr * kc;
+            const double* bStrip = packedB + jr * kc;
             const std::size_t width = std::min(Tile::cols, nc - jr);
             for (std::size_t ir = 0; ir < mc; ir += Tile::rows) {
-                const double* aStrip = space.packedRows.data() + ir * kc;
+                const double* aStrip = packedA + ir * kc;
                 const std::size_t height = std::min(Tile::rows, mc - ir);
                 double* tile = c + ir + jr * ldc;
-                if (space.stripHasZero[ir / Tile::rows]) {
+                if (hasZero[ir / Tile::rows]) {
                     Tile::template Kernel<true>(kc, aStrip, bStrip, tile, ldc, height, width, load);
                 } else {
                     Tile::template Kernel<false>(kc, aStrip, bStrip, tile, ldc, height, width, load);
@@ -338,31 +416,30 @@ private:
         }
     }
 
-    // Packs rows [i0, i0 + mc) and terms [p0, p0 + kc) of a into tile-high strips. With
-    // zeros to skip, records per strip whether any real factor is +-0.0.
-    static void PackRows(Workspace& space, View a, std::size_t m, std::size_t i0,
-                         std::size_t mc, std::size_t p0, std::size_t kc, Zeros zeros)
+    // Packs the tile-high strips [s0, s1) of the m rows of a (their first kc terms) to out,
+    // strip s0 first. With zeros to skip, records per strip whether any real factor is
+    // +-0.0.
+    static void PackRowStrips(View a, std::size_t m, std::size_t kc, std::size_t s0,
+                              std::size_t s1, Zeros zeros, double* out, char* hasZero)
     {
-        space.stripHasZero.assign((mc + Tile::rows - 1) / Tile::rows, 0);
-        for (std::size_t strip = 0; strip * Tile::rows < mc; ++strip) {
-            const std::size_t first = i0 + strip * Tile::rows;
+        for (std::size_t strip = s0; strip < s1; ++strip) {
+            const std::size_t first = strip * Tile::rows;
             const std::size_t count = std::min(Tile::rows, m - first);
-            double* out = space.packedRows.data() + strip * Tile::rows * kc;
-            PackStrip<Tile::rows>(a.data + p0 * a.colStep + first * a.rowStep, a.colStep,
-                                  a.rowStep, count, kc, out);
-            space.stripHasZero[strip] =
-                zeros == Zeros::Skip && StripHasZero(out, Tile::rows, count, kc);
+            double* packed = out + first * kc;
+            PackStrip<Tile::rows>(a.data + first * a.rowStep, a.colStep, a.rowStep, count, kc,
+                                  packed);
+            hasZero[strip] = zeros == Zeros::Skip && StripHasZero(packed, Tile::rows, count, kc);
         }
     }
 
-    // Packs terms [p0, p0 + kc) and columns [j0, j0 + nc) of b into tile-wide strips.
-    static void PackColumns(Workspace& space, View b, std::size_t n, std::size_t p0,
-                            std::size_t kc, std::size_t j0, std::size_t nc)
+    // Packs the first kc terms of b's columns [j0, j0 + nc) into tile-wide strips.
+    static void PackColumns(Workspace& space, View b, std::size_t n, std::size_t kc,
+                            std::size_t j0, std::size_t nc)
     {
         for (std::size_t strip = 0; strip * Tile::cols < nc; ++strip) {
             const std::size_t first = j0 + strip * Tile::cols;
-            PackStrip<Tile::cols>(b.data + p0 * b.rowStep + first * b.colStep, b.rowStep,
-                                  b.colStep, std::min(Tile::cols, n - first), kc,
+            PackStrip<Tile::cols>(b.data + first * b.colStep, b.rowStep, b.colStep,
+                                  std::min(Tile::cols, n - first), kc,
                                   space.packedColumns.data() + strip * Tile::cols * kc);
         }
     }
@@ -422,7 +499,26 @@ void TiledMultiplyAdd::Run(Workspace& space, View a, View b, double* c, std::siz
     });
 }
 
+void TiledMultiplyAdd::Run(Workspace& space, const PackedRows& a, View b, double* c,
+                           std::size_t ldc, std::size_t n, Start start)
+{
+    if (RunEmpty(c, ldc, a.m, a.k, n, start)) {
+        return;
+    }
+    OnCurrentPath([&](auto blocked) { blocked.Run(space, a, b, c, ldc, n, start == Start::Existing); });
+}
+
 void TiledMultiplyAdd::Workspace::Reserve(std::size_t m, std::size_t k, std::size_t n)
 {
     OnCurrentPath([&](auto blocked) { blocked.Reserve(*this, m, k, n); });
+}
+
+void TiledMultiplyAdd::PackedRows::Reserve(std::size_t m, std::size_t k)
+{
+    OnCurrentPath([&](auto blocked) { blocked.Reserve(*this, m, k); });
+}
+
+void TiledMultiplyAdd::PackedRows::Pack(View a, std::size_t m, std::size_t k, Zeros zeros)
+{
+    OnCurrentPath([&](auto blocked) { blocked.Pack(*this, a, m, k, zeros); });
 }

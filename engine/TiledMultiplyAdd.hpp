@@ -36,6 +36,25 @@ public:
         std::vector<char> stripHasZero;
     };
 
+    // The rows of a packed once, for threads that each take other columns of c.
+    class PackedRows {
+    public:
+        // Obtains now the space of every later Pack up to m x k. Throws std::bad_alloc.
+        void Reserve(std::size_t m, std::size_t k);
+        // Packs the m x k block a (allocating nothing after a Reserve that covers it); with
+        // Zeros::Skip the terms of a's +-0.0 factors are left out of the Runs with it.
+        void Pack(View a, std::size_t m, std::size_t k, Zeros zeros);
+
+    private:
+        template <typename Tile>
+        friend class BlockedMultiplyAdd;
+        friend class TiledMultiplyAdd;
+        std::vector<double> values;
+        std::vector<char> stripHasZero;
+        std::size_t m = 0;
+        std::size_t k = 0;
+    };
+
     // c is m x n, column-major with leading dimension ldc; a is m x k, b is k x n. The sums
     // start at +0.0 or at c's own values; with Zeros::Skip a term whose a(i,p) is +-0.0 is
     // left out, as the row steps leave out rows with a zero multiplier. Large multiply-adds
@@ -47,4 +66,7 @@ public:
     // The same on the calling thread alone, with its own workspace.
     static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc,
                     std::size_t m, std::size_t k, std::size_t n, Start start, Zeros zeros);
+    // The same with a packed, on the calling thread alone: b is a's k x n.
+    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc,
+                    std::size_t n, Start start);
 };
