@@ -250,18 +250,20 @@ int main(int argc, char** argv)
     std::printf("%s; engine path %s, %u threads\n", ProcessorName().c_str(),
                 KernelPath::Name(KernelPath::Current()), EngineThreads::Limit());
     std::printf("OpenBLAS %s, kernel %s\n", openblas_get_config(), openblas_get_corename());
-    std::vector<std::string> names;
-    for (const Operation& operation : operations) {
-        for (unsigned threads : ThreadCounts()) {
-            for (int n : sizes) {
-                for (auto [side, function] : {std::pair{"Engine", operation.engine},
-                                              std::pair{"OpenBLAS", operation.reference}}) {
+    // Each side's runs of one thread count come together: threads that one library leaves
+    // spinning after its work then never compete with the other library's.
+    for (unsigned threads : ThreadCounts()) {
+        for (const char* side : {"Engine", "OpenBLAS"}) {
+            for (const Operation& operation : operations) {
+                const auto function = side == std::string("Engine") ? operation.engine
+                                                                     : operation.reference;
+                const auto run = [function, threads](benchmark::State& state) {
+                    UseThreads(threads);
+                    function(state);
+                };
+                for (int n : sizes) {
                     const std::string name = operation.name + "/" + side + "/" +
                                              std::to_string(threads) + "threads";
-                    const auto run = [function, threads](benchmark::State& state) {
-                        UseThreads(threads);
-                        function(state);
-                    };
                     benchmark::RegisterBenchmark(name.c_str(), run)
                         ->Arg(n)
                         ->UseRealTime()
