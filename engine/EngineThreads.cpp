@@ -51,20 +51,27 @@ void EngineThreads::Force(unsigned count)
     forced = count;
 }
 
-void EngineThreads::ShareOut(unsigned shares, void* body, void (*bodyOn)(void*, unsigned))
+std::size_t EngineThreads::PartsFor(unsigned threads, std::size_t available)
 {
-    if (shares <= 1) {
-        for (unsigned share = 0; share < shares; ++share) {
-            bodyOn(body, share);
+    return threads <= 1 ? 1 : std::min<std::size_t>(available, std::size_t{threads} * 4);
+}
+
+void EngineThreads::ShareOut(unsigned threads, std::size_t parts, void* body,
+                             void (*bodyOn)(void*, std::size_t, unsigned))
+{
+    if (threads <= 1 || parts <= 1) {
+        for (std::size_t part = 0; part < parts; ++part) {
+            bodyOn(body, part, 0);
         }
         return;
     }
-#pragma omp parallel num_threads(shares)
+    const auto count = static_cast<long long>(parts);
+#pragma omp parallel num_threads(threads)
     {
-        const auto step = static_cast<unsigned>(omp_get_num_threads());
-        for (auto share = static_cast<unsigned>(omp_get_thread_num()); share < shares;
-             share += step) {
-            bodyOn(body, share);
+        const auto thread = static_cast<unsigned>(omp_get_thread_num());
+#pragma omp for schedule(dynamic, 1) nowait
+        for (long long part = 0; part < count; ++part) {
+            bodyOn(body, static_cast<std::size_t>(part), thread);
         }
     }
 }

@@ -20,24 +20,33 @@ public:
     // 0 returns to the normal choice. For tests.
     static void Force(unsigned count);
 
-    // Runs body(share) for share = 0 .. shares - 1, as many at once as the runtime gives
-    // threads, at most `shares`. body must not throw.
+    // Runs body(part, thread) for part = 0 .. parts - 1 on at most `threads` threads, where
+    // thread (0 .. threads - 1) names the thread, for its own working space. A thread takes
+    // the next part when it has finished one, so a thread that the machine holds back
+    // takes fewer. body must not throw.
     template <typename Body>
-    static void Share(unsigned shares, Body body)
+    static void Share(unsigned threads, std::size_t parts, Body body)
     {
-        auto bodyOn = [](void* action, unsigned share) { (*static_cast<Body*>(action))(share); };
-        ShareOut(shares, &body, bodyOn);
+        auto bodyOn = [](void* action, std::size_t part, unsigned thread) {
+            (*static_cast<Body*>(action))(part, thread);
+        };
+        ShareOut(threads, parts, &body, bodyOn);
     }
 
-    // The first of `parts` that share `share` of `shares` takes; its parts end where the
-    // next share's begin.
-    static std::size_t FirstPart(std::size_t parts, unsigned share, unsigned shares)
+    // The parts to cut work of `available` pieces into for `threads` threads: a few per
+    // thread, so that the others can make up for one that is held back.
+    static std::size_t PartsFor(unsigned threads, std::size_t available);
+
+    // The first of `pieces` that part `part` of `parts` takes; its pieces end where the
+    // next part's begin.
+    static std::size_t FirstPiece(std::size_t pieces, std::size_t part, std::size_t parts)
     {
-        return parts * share / shares;
+        return pieces * part / parts;
     }
 
 private:
-    static void ShareOut(unsigned shares, void* body, void (*bodyOn)(void*, unsigned));
+    static void ShareOut(unsigned threads, std::size_t parts, void* body,
+                         void (*bodyOn)(void*, std::size_t, unsigned));
 
     static unsigned forced;
 };

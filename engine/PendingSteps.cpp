@@ -19,11 +19,11 @@ constexpr std::size_t plainSteps = 4;
 // Halves are cut at multiples of the multiply-add's tile height where they can be.
 constexpr std::size_t alignedSteps = 8;
 // Threads take the columns in groups of this many.
-constexpr std::size_t shareColumns = 8;
+constexpr std::size_t groupColumns = 8;
 
 std::size_t ColumnGroups(std::size_t width)
 {
-    return (width + shareColumns - 1) / shareColumns;
+    return (width + groupColumns - 1) / groupColumns;
 }
 
 // The 4 x 4 transpose of the rows a, b, c, d.
@@ -87,7 +87,7 @@ PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::s
     const std::size_t width = std::min(blockWidth, cols);
     rowsBefore.Reserve(rows, capacity);
     rowsAfter.Reserve(rows, capacity);
-    for (ShareSpace& space : spaces) {
+    for (ThreadSpace& space : spaces) {
         space.multiplyAdd.Reserve(rows, capacity, width);
         space.stepRows.resize(capacity * width);
     }
@@ -141,20 +141,21 @@ void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, st
     }
     const std::size_t groups = ColumnGroups(stop - begin);
     const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
-    const auto shares =
+    const auto threads =
         static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const std::size_t parts = EngineThreads::PartsFor(threads, groups);
     PackOtherRows(s0, s1);
-    EngineThreads::Share(shares, [&](unsigned share) {
-        const std::size_t from = begin + EngineThreads::FirstPart(groups, share, shares) * shareColumns;
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+        const std::size_t from = begin + EngineThreads::FirstPiece(groups, part, parts) * groupColumns;
         const std::size_t to = std::min(
-            stop, begin + EngineThreads::FirstPart(groups, share + 1, shares) * shareColumns);
+            stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
         for (std::size_t block = from; block < to; block += blockWidth) {
-            ApplyToBlock(spaces[share], s0, s1, block, std::min(blockWidth, to - block));
+            ApplyToBlock(spaces[thread], s0, s1, block, std::min(blockWidth, to - block));
         }
     });
 }
 
-void PendingSteps::ApplyToBlock(ShareSpace& space, std::size_t s0, std::size_t s1,
+void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1,
                                 std::size_t begin, std::size_t width)
 {
     ReducePivotRows(space, s0, s1, begin, width);
@@ -164,7 +165,7 @@ void PendingSteps::ApplyToBlock(ShareSpace& space, std::size_t s0, std::size_t s
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier
 // step. Halving keeps each row's steps in order: the first half's rows take the second
 // half's steps after their own, the second half's rows take the first half's before.
-void PendingSteps::ReducePivotRows(ShareSpace& space, std::size_t s0, std::size_t s1,
+void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
                                    std::size_t begin, std::size_t width)
 {
     if (s1 - s0 <= plainSteps) {
@@ -181,7 +182,7 @@ void PendingSteps::ReducePivotRows(ShareSpace& space, std::size_t s0, std::size_
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
 // and added to the other pivot rows of [s0, s1).
-void PendingSteps::ReducePivotRowsPlainly(ShareSpace& space, std::size_t s0, std::size_t s1,
+void PendingSteps::ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
                                           std::size_t begin, std::size_t width)
 {
     const StepGroup group{x + first + s0 + begin * rows, rows, scaled.data() + s0,
@@ -208,7 +209,7 @@ void PendingSteps::ReducePivotRowsPlainly(ShareSpace& space, std::size_t s0, std
 
 // Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
 // pivot rows.
-void PendingSteps::AddSteps(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
+void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
                             std::size_t t1, std::size_t begin, std::size_t width)
 {
     TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows},
@@ -230,7 +231,7 @@ void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
 
 // Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
 // multiply-add over the steps with the recorded pivot rows.
-void PendingSteps::UpdateOtherRows(ShareSpace& space, std::size_t s0, std::size_t s1,
+void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
                                    std::size_t begin, std::size_t width)
 {
     const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};

@@ -52,23 +52,23 @@ public:
     };
 
 private:
-    // The working space of one share of the columns: for one block of its columns
+    // The working space of one thread: for the block of columns it works on
     // (capacity x width, row by row), each pivot row as it stood right after its own step.
-    struct ShareSpace {
+    struct ThreadSpace {
         TiledMultiplyAdd::Workspace multiplyAdd;
         std::vector<double> stepRows;
     };
 
-    void ApplyToBlock(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
                       std::size_t width);
-    void ReducePivotRows(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
                          std::size_t width);
-    void ReducePivotRowsPlainly(ShareSpace& space, std::size_t s0, std::size_t s1,
+    void ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
                                 std::size_t begin, std::size_t width);
-    void AddSteps(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
                   std::size_t t1, std::size_t begin, std::size_t width);
     void PackOtherRows(std::size_t s0, std::size_t s1);
-    void UpdateOtherRows(ShareSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
                          std::size_t width);
 
     double* x;
@@ -88,6 +88,6 @@ private:
     // pivot rows.
     TiledMultiplyAdd::PackedRows rowsBefore;
     TiledMultiplyAdd::PackedRows rowsAfter;
-    // One for each share of the columns the most threads would take.
-    std::vector<ShareSpace> spaces;
+    // One for each thread the updates may take.
+    std::vector<ThreadSpace> spaces;
 };

@@ -269,39 +269,41 @@ public:
                           std::size_t k, std::size_t n, bool load, Zeros zeros)
     {
         const std::size_t strips = (n + Tile::cols - 1) / Tile::cols;
-        const unsigned shares =
+        const unsigned threads =
             EngineThreads::For(static_cast<double>(m) * static_cast<double>(k) * n, strips);
+        const std::size_t parts = EngineThreads::PartsFor(threads, strips);
         // The calling thread's own, also where the other threads use them.
         std::vector<Workspace>& spaces = shareSpaces;
         PackedRows& packed = sharedRows;
-        if (spaces.size() < shares) {
-            spaces.resize(shares);
+        if (spaces.size() < threads) {
+            spaces.resize(threads);
         }
-        for (unsigned share = 0; share < shares; ++share) {
-            Reserve(spaces[share], m, k, (strips + shares - 1) / shares * Tile::cols);
+        for (unsigned thread = 0; thread < threads; ++thread) {
+            Reserve(spaces[thread], m, k, (strips + parts - 1) / parts * Tile::cols);
         }
-        if (shares == 1) {
+        if (threads == 1) {
             Run(spaces[0], a, b, c, ldc, m, k, n, load, zeros);
             return;
         }
         Reserve(packed, m, std::min(Tile::blockDepth, k));
         const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
+        const std::size_t rowParts = EngineThreads::PartsFor(threads, rowStrips);
         for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
             const std::size_t kc = std::min(Tile::blockDepth, k - p0);
             const View terms{a.data + p0 * a.colStep, a.rowStep, a.colStep};
             packed.m = m;
             packed.k = kc;
-            EngineThreads::Share(shares, [&](unsigned share) {
-                PackRowStrips(terms, m, kc, EngineThreads::FirstPart(rowStrips, share, shares),
-                              EngineThreads::FirstPart(rowStrips, share + 1, shares), zeros,
+            EngineThreads::Share(threads, rowParts, [&](std::size_t part, unsigned) {
+                PackRowStrips(terms, m, kc, EngineThreads::FirstPiece(rowStrips, part, rowParts),
+                              EngineThreads::FirstPiece(rowStrips, part + 1, rowParts), zeros,
                               packed.values.data(), packed.stripHasZero.data());
             });
-            EngineThreads::Share(shares, [&](unsigned share) {
-                const std::size_t j0 = EngineThreads::FirstPart(strips, share, shares) * Tile::cols;
+            EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+                const std::size_t j0 = EngineThreads::FirstPiece(strips, part, parts) * Tile::cols;
                 const std::size_t j1 =
-                    std::min(n, EngineThreads::FirstPart(strips, share + 1, shares) * Tile::cols);
+                    std::min(n, EngineThreads::FirstPiece(strips, part + 1, parts) * Tile::cols);
                 const View columns{b.data + p0 * b.rowStep + j0 * b.colStep, b.rowStep, b.colStep};
-                Run(spaces[share], packed, columns, c + j0 * ldc, ldc, j1 - j0, load || p0 > 0);
+                Run(spaces[thread], packed, columns, c + j0 * ldc, ldc, j1 - j0, load || p0 > 0);
             });
         }
     }

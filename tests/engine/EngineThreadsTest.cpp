@@ -28,7 +28,7 @@ TEST(EngineThreadsTest, SmallWorkStaysOnOneThreadAndLargeWorkTakesTheLimit)
     EXPECT_EQ(EngineThreads::For(4000.0 * 4000 * 4000, 1000), EngineThreads::Limit());
 }
 
-TEST(EngineThreadsTest, AForcedCountTakesAtMostOneThreadPerShare)
+TEST(EngineThreadsTest, AForcedCountTakesAtMostOneThreadPerPiece)
 {
     EngineThreads::Force(3);
     EXPECT_EQ(EngineThreads::For(8, 100), 3u);
@@ -37,21 +37,28 @@ TEST(EngineThreadsTest, AForcedCountTakesAtMostOneThreadPerShare)
     EXPECT_EQ(EngineThreads::For(8, 100), 1u);
 }
 
-TEST(EngineThreadsTest, EveryShareRunsOnceAndNestedWorkStaysOnItsThread)
+// More parts than threads: each part runs once, on a thread of the given count, and work
+// started inside a part stays on its thread.
+TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
 {
-    const unsigned shares = 7;
-    EngineThreads::Force(shares);
-    std::vector<std::atomic<int>> runs(shares);
+    const unsigned threads = 3;
+    const std::size_t parts = EngineThreads::PartsFor(threads, 1000);
+    ASSERT_GT(parts, threads);
+    EngineThreads::Force(threads);
+    std::vector<std::atomic<int>> runs(parts);
     std::atomic<unsigned> nested{0};
-    EngineThreads::Share(shares, [&](unsigned share) {
-        ++runs[share];
+    std::atomic<bool> threadInRange{true};
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+        ++runs[part];
         nested += EngineThreads::For(4000.0 * 4000 * 4000, 1000);
+        threadInRange = threadInRange && thread < threads;
     });
     EngineThreads::Force(0);
-    for (unsigned share = 0; share < shares; ++share) {
-        EXPECT_EQ(runs[share], 1) << share;
+    for (std::size_t part = 0; part < parts; ++part) {
+        EXPECT_EQ(runs[part], 1) << part;
     }
-    EXPECT_EQ(nested, shares);
+    EXPECT_EQ(nested, parts);
+    EXPECT_TRUE(threadInRange);
 }
 
 }

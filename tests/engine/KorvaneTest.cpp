@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -408,10 +409,13 @@ TEST(KorvaneTest, KernelWorkingSpaceThatCannotBeHadIsRefusedLikeStorage)
         [&] { static_cast<void>(LeftDivide(square, square)); },
         [&] { static_cast<void>(flat * wide); },
     };
-    for (unsigned threads : {1u, 3u}) {
+    // Divided among threads, each thread's working space is smaller; the product's result
+    // still fits below 64 KiB.
+    const std::pair<unsigned, std::size_t> divisions[] = {{1, 256 * 1024}, {3, 64 * 1024}};
+    for (const auto& [threads, smallestFailing] : divisions) {
         EngineThreads::Force(threads);
         for (const auto& operation : refused) {
-            const FailingAllocation noRoomBeyondTheResult(256 * 1024);
+            const FailingAllocation noRoomBeyondTheResult(smallestFailing);
             EXPECT_THROW(operation(), MatrixStorageError) << threads << " threads";
         }
         EngineThreads::Force(0);
