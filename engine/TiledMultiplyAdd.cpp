@@ -123,7 +123,7 @@ struct Avx2Tile : EightBySix {
 };
 
 // 24 rows (three 512-bit vectors) by 8 columns: 24 accumulators of the 32 registers, so
-// that each loaded value of a and b serves several multiplies. Multiply and add stay two
+// that each loaded value of a serves several multiplies. Multiply and add stay two
 // instructions, as on the AVX2 path; a term left out is a masked add.
 struct Avx512Tile {
     static constexpr std::size_t vectors = 3;
@@ -138,6 +138,20 @@ struct Avx512Tile {
     {
         const std::size_t inside = height > 8 * v ? std::min<std::size_t>(height - 8 * v, 8) : 0;
         return static_cast<__mmask8>((1u << inside) - 1);
+    }
+
+    // fl(a * *b) in every lane, the factor broadcast by the multiply's own load: a
+    // broadcast of its own would take a slot of the floating-point pipes that the multiplies
+    // and adds need (on Zen 4 a quarter of the tile's rate). The compiler merges the
+    // broadcasts of one factor into one register, so the multiply is written out.
+    __attribute__((target("avx512f"))) static __m512d MultiplyByBroadcast(__m512d a,
+                                                                           const double* b)
+    {
+        __m512d product;
+        asm("vmulpd %[b]%{1to8%}, %[a], %[product]"
+            : [product] "=v"(product)
+            : [a] "v"(a), [b] "m"(*b));
+        return product;
     }
 
     template <bool skipZeros>
@@ -170,10 +184,9 @@ struct Avx512Tile {
             }
 #pragma GCC unroll 8
             for (std::size_t j = 0; j < cols; ++j) {
-                const __m512d bv = _mm512_set1_pd(b[j]);
 #pragma GCC unroll 3
                 for (std::size_t v = 0; v < vectors; ++v) {
-                    const __m512d term = _mm512_mul_pd(av[v], bv);
+                    const __m512d term = MultiplyByBroadcast(av[v], b + j);
                     sum[v][j] = skipZeros ? _mm512_mask_add_pd(sum[v][j], keep[v], sum[v][j], term)
                                           : _mm512_add_pd(sum[v][j], term);
                 }
@@ -231,8 +244,8 @@ bool StripHasZero(const double* packed, std::size_t width, std::size_t count, st
     return zeros != 0;
 }
 
-template <typename Element>
-void Grow(std::vector<Element>& buffer, std::size_t size)
+template <typename Buffer>
+void Grow(Buffer& buffer, std::size_t size)
 {
     if (buffer.size() < size) {
         buffer.resize(size);

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/CacheLineAllocator.hpp"
+
 // Cache-blocked, register-tiled multiply-add with the per-element order of the plain
 // loop: c(i,j) takes the terms fl(a(i,p) * b(p,j)) for p ascending, each added and
 // rounded on its own. Any loop order that keeps that per-element order gives the same
@@ -19,6 +21,9 @@ public:
     enum class Start { Zero, Existing };
     enum class Zeros { Multiply, Skip };
 
+    // Packed values, starting on a cache line.
+    using Packed = std::vector<double, CacheLineAllocator<double>>;
+
     // Packing space of one thread, kept from call to call so that small multiply-adds pay
     // no allocation.
     class Workspace {
@@ -31,8 +36,8 @@ public:
     private:
         template <typename Tile>
         friend class BlockedMultiplyAdd;
-        std::vector<double> packedRows;
-        std::vector<double> packedColumns;
+        Packed packedRows;
+        Packed packedColumns;
         std::vector<char> stripHasZero;
     };
 
@@ -49,7 +54,7 @@ public:
         template <typename Tile>
         friend class BlockedMultiplyAdd;
         friend class TiledMultiplyAdd;
-        std::vector<double> values;
+        Packed values;
         std::vector<char> stripHasZero;
         std::size_t m = 0;
         std::size_t k = 0;
