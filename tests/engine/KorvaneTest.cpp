@@ -1,12 +1,14 @@
 #include "engine/Korvane.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WTime.hpp"
+#include "engine/EngineThreads.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -425,9 +427,16 @@ TEST(KorvaneTest, KernelWorkingSpaceThatCannotBeHadIsRefusedLikeStorage)
         [&] { static_cast<void>(LeftDivide(square, square)); },
         [&] { static_cast<void>(flat * wide); },
     };
-    for (const auto& operation : refused) {
-        const FailingAllocation noRoomBeyondTheResult(256 * 1024);
-        EXPECT_THROW(operation(), MatrixStorageError);
+    // Divided among threads, each thread's working space is smaller; the product's result
+    // still fits below 64 KiB.
+    const std::pair<unsigned, std::size_t> divisions[] = {{1, 256 * 1024}, {3, 64 * 1024}};
+    for (const auto& [threads, smallestFailing] : divisions) {
+        EngineThreads::Force(threads);
+        for (const auto& operation : refused) {
+            const FailingAllocation noRoomBeyondTheResult(smallestFailing);
+            EXPECT_THROW(operation(), MatrixStorageError) << threads << " threads";
+        }
+        EngineThreads::Force(0);
     }
     EXPECT_EQ(RowsOf(square), squareValues);
 }
