@@ -22,48 +22,48 @@ void F1Book::Call(WDispid id)
 
 WLong F1Book::GetRowCount()
 {
-    return GetCount(RowCountId);
+    return GetCount(SheetDispid::RowCount);
 }
 
 void F1Book::SetRowCount(WLong count)
 {
-    Put(RowCountId, {count});
+    Put(SheetDispid::RowCount, {count});
 }
 
 WLong F1Book::GetColumnCount()
 {
-    return GetCount(ColumnCountId);
+    return GetCount(SheetDispid::ColumnCount);
 }
 
 void F1Book::SetColumnCount(WLong count)
 {
-    Put(ColumnCountId, {count});
+    Put(SheetDispid::ColumnCount, {count});
 }
 
 double F1Book::GetCellValue(WLong row, WLong col)
 {
     WVariant result;
-    if (!Invoke(CellValueId, WInvokeKind::PropertyGet, {row, col}, result))
+    if (!Invoke(SheetDispid::CellValue, WInvokeKind::PropertyGet, {row, col}, result))
         return 0.0;
     return result.AsNumber().value_or(0.0);
 }
 
 void F1Book::SetCellValue(WLong row, WLong col, double value)
 {
-    Put(CellValueId, {row, col, value});
+    Put(SheetDispid::CellValue, {row, col, value});
 }
 
 void F1Book::SetDisplayFormat(const WBString& format)
 {
-    Put(DisplayFormatId, {format});
+    Put(SheetDispid::DisplayFormat, {format});
 }
 
 void F1Book::GeneralFormatCommand()
 {
-    Call(GeneralFormatCommandId);
+    Call(SheetDispid::GeneralFormatCommand);
 }
 
 void F1Book::ScientificFormatCommand()
 {
-    Call(ScientificFormatCommandId);
+    Call(SheetDispid::ScientificFormatCommand);
 }

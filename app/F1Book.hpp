@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/WBString.hpp"
+#include "platform/core/sheet/SheetDispid.hpp"
 #include "platform/ui/WOleObject.hpp"
 
 // The spreadsheet control's wrapper: its row and column counts, its cells' numbers (counted from
@@ -19,13 +20,6 @@ public:
     void ScientificFormatCommand();
 
 private:
-    static constexpr WDispid ColumnCountId = 18;
-    static constexpr WDispid RowCountId = 19;
-    static constexpr WDispid DisplayFormatId = 84;
-    static constexpr WDispid GeneralFormatCommandId = 162;
-    static constexpr WDispid ScientificFormatCommandId = 168;
-    static constexpr WDispid CellValueId = 279;
-
     WLong GetCount(WDispid id);
     void Put(WDispid id, std::initializer_list<WVariant> args);
     void Call(WDispid id);

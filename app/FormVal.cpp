@@ -46,7 +46,7 @@ WBool FormVal::FormSetUp(WObject*, WEventData*)
 // to give, and the matrix then stays as it came rather than being emptied.
 WBool FormVal::ReadMatrixFromSheet()
 {
-    if (!F1Book_1->GetNative())
+    if (!F1Book_1->HasWindow())
         return true;
     WLong c = F1Book_1->GetColumnCount();
     WLong r = F1Book_1->GetRowCount();

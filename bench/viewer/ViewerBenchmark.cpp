@@ -6,9 +6,9 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
 #include "bench/RatioReporter.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/WModalHook.hpp"
-#include "platform/ui/WToolkit.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/WModalHook.hpp"
+#include "platform/ui/native/WToolkit.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,6 @@
 #include "platform/ui/FormatDropTarget.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/DragPayload.hpp"
 
 #include <string_view>

@@ -31,5 +31,5 @@ private:
     WOleControl* _control = nullptr;
     // The control's window, compared with the object's native window to tell whether the
     // control still exists.
-    const wxWindow* _controlWindow = nullptr;
+    WNativeWindow* _controlWindow = nullptr;
 };

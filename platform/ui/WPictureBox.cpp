@@ -1,4 +1,6 @@
 #include "platform/ui/WPictureBox.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/statbmp.h>
 
@@ -17,11 +19,11 @@ WBool WPictureBox::SetBitmap(const WBitmap& bitmap)
     return ShowImage(bitmap.GetNative());
 }
 
-WBool WPictureBox::ShowImage(const wxBitmap* image)
+WBool WPictureBox::ShowImage(const WNativeImage* image)
 {
     auto* const box = dynamic_cast<wxStaticBitmap*>(GetNative());
     if (!box)
         return false;
-    box->SetBitmap(image ? *image : wxNullBitmap);
+    box->SetBitmap(image ? static_cast<const wxBitmap&>(*image) : wxNullBitmap);
     return image != nullptr;
 }

@@ -16,5 +16,5 @@ public:
     WBool SetBitmap(const WBitmap& bitmap);
 
 private:
-    WBool ShowImage(const wxBitmap* image);
+    WBool ShowImage(const WNativeImage* image);
 };

@@ -4,8 +4,9 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/SheetGrid.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

@@ -7,11 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own answer whether p begins a live heap block.
-extern "C" int __sanitizer_get_ownership(const volatile void* p);
-#endif
-
 HelpTest::HelpTest()
 {
     application.SetModule(&EmbeddedResources::Program());
@@ -74,23 +69,4 @@ void PressKey(wxWindow* topLevel, unsigned keyval)
         gdk_event_free(event);
     }
     g_free(keys);
-}
-
-bool AllocationsVisible()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
-
-bool StillAllocated(const void* p)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_ownership(p) != 0;
-#else
-    (void)p;
-    return false;
-#endif
 }

@@ -1,4 +1,4 @@
-#include "platform/core/BitmapFileCheck.hpp"
+#include "platform/core/resources/BitmapFileCheck.hpp"
 
 #include <gtest/gtest.h>
 

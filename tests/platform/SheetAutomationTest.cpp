@@ -1,4 +1,4 @@
-#include "platform/core/SheetAutomation.hpp"
+#include "platform/core/sheet/SheetAutomation.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,8 +31,8 @@ protected:
     bool Get(WDispid id, std::initializer_list<WVariant> args = {}) { return Call(id, WInvokeKind::PropertyGet, args); }
     void SizeTo(std::int32_t rows, std::int32_t cols)
     {
-        ASSERT_TRUE(Put(SheetAutomation::RowCount, {rows}));
-        ASSERT_TRUE(Put(SheetAutomation::ColumnCount, {cols}));
+        ASSERT_TRUE(Put(SheetDispid::RowCount, {rows}));
+        ASSERT_TRUE(Put(SheetDispid::ColumnCount, {cols}));
     }
 
     SheetCells cells;
@@ -45,12 +45,12 @@ TEST_F(SheetAutomationTest, CountsArePutAndReadBack)
 {
     SizeTo(6, 1);
     EXPECT_EQ(view.countChanges, 2);
-    ASSERT_TRUE(Get(SheetAutomation::RowCount));
+    ASSERT_TRUE(Get(SheetDispid::RowCount));
     EXPECT_EQ(result.AsI4(), 6);
-    ASSERT_TRUE(Get(SheetAutomation::ColumnCount));
+    ASSERT_TRUE(Get(SheetDispid::ColumnCount));
     EXPECT_EQ(result.AsI4(), 1);
-    EXPECT_FALSE(Put(SheetAutomation::RowCount, {-1}));
-    EXPECT_FALSE(Put(SheetAutomation::RowCount, {2.0}));
+    EXPECT_FALSE(Put(SheetDispid::RowCount, {-1}));
+    EXPECT_FALSE(Put(SheetDispid::RowCount, {2.0}));
     EXPECT_EQ(cells.Rows(), 6);
 }
 
@@ -85,9 +85,9 @@ TEST_F(SheetAutomationTest, CellValuesKeepEveryBit)
                              -std::numeric_limits<double>::infinity(), std::bit_cast<double>(0x7ff4000000000123ull)};
     SizeTo(1, std::size(values));
     for (std::int32_t j = 1; j <= std::int32_t(std::size(values)); ++j)
-        ASSERT_TRUE(Put(SheetAutomation::CellValue, {1, j, values[j - 1]}));
+        ASSERT_TRUE(Put(SheetDispid::CellValue, {1, j, values[j - 1]}));
     for (std::int32_t j = 1; j <= std::int32_t(std::size(values)); ++j) {
-        ASSERT_TRUE(Get(SheetAutomation::CellValue, {1, j}));
+        ASSERT_TRUE(Get(SheetDispid::CellValue, {1, j}));
         EXPECT_EQ(std::bit_cast<std::uint64_t>(result.AsNumber().value()), std::bit_cast<std::uint64_t>(values[j - 1]));
     }
 }
@@ -95,36 +95,36 @@ TEST_F(SheetAutomationTest, CellValuesKeepEveryBit)
 TEST_F(SheetAutomationTest, CellsOutsideTheSheetAndMalformedCallsFail)
 {
     SizeTo(2, 3);
-    EXPECT_FALSE(Get(SheetAutomation::CellValue, {0, 1}));
-    EXPECT_FALSE(Get(SheetAutomation::CellValue, {3, 1}));
-    EXPECT_FALSE(Get(SheetAutomation::CellValue, {1, 4}));
-    EXPECT_FALSE(Get(SheetAutomation::CellValue, {1}));
-    EXPECT_FALSE(Put(SheetAutomation::CellValue, {1, 1, WBString("1")}));
-    EXPECT_FALSE(Call(SheetAutomation::CellValue, WInvokeKind::Method, {1, 1}));
-    EXPECT_FALSE(Call(SheetAutomation::GeneralFormatCommand, WInvokeKind::PropertyGet));
+    EXPECT_FALSE(Get(SheetDispid::CellValue, {0, 1}));
+    EXPECT_FALSE(Get(SheetDispid::CellValue, {3, 1}));
+    EXPECT_FALSE(Get(SheetDispid::CellValue, {1, 4}));
+    EXPECT_FALSE(Get(SheetDispid::CellValue, {1}));
+    EXPECT_FALSE(Put(SheetDispid::CellValue, {1, 1, WBString("1")}));
+    EXPECT_FALSE(Call(SheetDispid::CellValue, WInvokeKind::Method, {1, 1}));
+    EXPECT_FALSE(Call(SheetDispid::GeneralFormatCommand, WInvokeKind::PropertyGet));
     EXPECT_FALSE(Get(12345));
-    EXPECT_TRUE(Put(SheetAutomation::CellValue, {2, 3, 7}));
+    EXPECT_TRUE(Put(SheetDispid::CellValue, {2, 3, 7}));
     EXPECT_EQ(cells.Value(1, 2), 7.0);
 }
 
 TEST_F(SheetAutomationTest, FormatsChangeOnlyTheSelectedCellsDisplay)
 {
     SizeTo(3, 3);
-    ASSERT_TRUE(Put(SheetAutomation::CellValue, {2, 2, 3.14159}));
+    ASSERT_TRUE(Put(SheetDispid::CellValue, {2, 2, 3.14159}));
     view.selection = {{1, 1, 2, 2}, {0, 0, 0, 0}};
-    ASSERT_TRUE(Put(SheetAutomation::DisplayFormat, {WBString("0.00")}));
+    ASSERT_TRUE(Put(SheetDispid::DisplayFormat, {WBString("0.00")}));
     EXPECT_EQ(cells.Format(1, 1), SheetNumberFormat::Fixed(2));
     EXPECT_EQ(cells.Format(0, 0), SheetNumberFormat::Fixed(2));
     EXPECT_EQ(cells.Format(0, 1), SheetNumberFormat::General());
     EXPECT_EQ(cells.Value(1, 1), 3.14159);
 
     view.selection = {{1, 1, 1, 1}};
-    ASSERT_TRUE(Call(SheetAutomation::ScientificFormatCommand, WInvokeKind::Method));
+    ASSERT_TRUE(Call(SheetDispid::ScientificFormatCommand, WInvokeKind::Method));
     EXPECT_EQ(cells.Format(1, 1).Display(cells.Value(1, 1)), "3.14E+00");
-    ASSERT_TRUE(Call(SheetAutomation::GeneralFormatCommand, WInvokeKind::Method));
+    ASSERT_TRUE(Call(SheetDispid::GeneralFormatCommand, WInvokeKind::Method));
     EXPECT_EQ(cells.Format(1, 1), SheetNumberFormat::General());
-    EXPECT_FALSE(Put(SheetAutomation::DisplayFormat, {WBString("#,##0")}));
-    EXPECT_FALSE(Put(SheetAutomation::DisplayFormat, {2}));
+    EXPECT_FALSE(Put(SheetDispid::DisplayFormat, {WBString("#,##0")}));
+    EXPECT_FALSE(Put(SheetDispid::DisplayFormat, {2}));
 }
 
 }

@@ -47,6 +47,20 @@ ModalScript::Step TypeKey(int key, int focusId = 0)
     };
 }
 
+// Types the key and waits until the form has had it.
+void TypeKeyAndWait(wxWindow* window, int key)
+{
+    bool seen = false;
+    auto spy = [&seen](wxKeyEvent& event) {
+        seen = true;
+        event.Skip();
+    };
+    window->Bind(wxEVT_CHAR_HOOK, spy);
+    TypeKey(key)(window);
+    EXPECT_TRUE(GuiTest::WaitUntil([&] { return seen; }));
+    EXPECT_TRUE(window->Unbind(wxEVT_CHAR_HOOK, spy));
+}
+
 TEST(FormKeys, EscPressesTheCancelButton)
 {
     ModalScript script({TypeKey(WXK_ESCAPE)});
@@ -72,8 +86,7 @@ TEST(FormKeys, DisabledCancelButtonIsNotPressed)
 {
     ModalScript script({[](wxWindow* window) {
         window->FindWindow(2)->Disable();
-        TypeKey(WXK_ESCAPE)(window);
-        GuiTest::PumpFor(200);
+        TypeKeyAndWait(window, WXK_ESCAPE);
         GuiTest::PressCloseBox(window);
     }});
     KeyedForm form;
@@ -84,8 +97,7 @@ TEST(FormKeys, DisabledCancelButtonIsNotPressed)
 TEST(FormKeys, DeletedCancelButtonPressesNothing)
 {
     ModalScript script({[](wxWindow* window) {
-        TypeKey(WXK_ESCAPE)(window);
-        GuiTest::PumpFor(200);
+        TypeKeyAndWait(window, WXK_ESCAPE);
         GuiTest::PressCloseBox(window);
     }});
     ModalForm form;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/core/sheet/SheetCells.hpp"
+#include "platform/core/sheet/SheetDispid.hpp"
+#include "platform/core/sheet/SheetView.hpp"
+#include "platform/core/WDispatch.hpp"
+
+// The spreadsheet's dispatch members (ids in SheetDispid), on its cells and the window that shows them:
+// RowCount and ColumnCount (put, get), CellValue(row, column) counted from 1 (put, get),
+// DisplayFormat (put a format text for the selected cells), and the general and scientific
+// format commands for the selected cells.
+class SheetAutomation : public WDispatch {
+public:
+    SheetAutomation(SheetCells& cells, SheetView& view);
+
+    bool Invoke(WDispid id, WInvokeKind kind, std::span<const WVariant> args, WVariant& result) override;
+
+private:
+    bool Count(bool rows, WInvokeKind kind, std::span<const WVariant> args, WVariant& result);
+    bool Cell(WInvokeKind kind, std::span<const WVariant> args, WVariant& result);
+    bool FormatText(WInvokeKind kind, std::span<const WVariant> args);
+    bool FormatCommand(WInvokeKind kind, std::span<const WVariant> args, const SheetNumberFormat& format);
+    void FormatSelection(const SheetNumberFormat& format);
+
+    SheetCells& cells;
+    SheetView& view;
+};
