@@ -7,6 +7,7 @@
 #include <memory>
 
 class WImageList;
+class WMenuItem;
 class WStatusBar;
 
 // The main window: the matrix list with its two operand slots, and the commands on them. Each
@@ -97,6 +98,15 @@ private:
     void CreateImageLists();
     void SetUpStatusBar();
     void AddSampleMatrices();
+
+    // Helpers of the commands and the evaluation.
+    void NewCommentedMatrix(WInt type, const char* comment);
+    void ChooseView(WMenuItem* item, WInt view);
+    void ShowOperand(WInt& slot, WTextBox& box);
+    void TakeDroppedOperand(const WEventData& event, WInt& slot);
+    // The label an operand shows in an expression: its comment, else its name.
+    WString LabelOf(WInt index) const;
+    void ListResult(const Korvane& result, const WString& expression, WBool showContents);
 
     std::unique_ptr<WImageList> largeImages;
     std::unique_ptr<WImageList> smallImages;

@@ -6,6 +6,7 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WForm.hpp"
 
+#include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
@@ -121,10 +122,14 @@ WBool WPopupMenu::Popup(WWindow& over)
     if (!native || !menu)
         return false;
     const int chosen = native->GetPopupMenuSelectionFromUser(*menu);
-    WMenuItem* item = chosen == wxID_NONE ? nullptr : FindItem(chosen, true);
-    if (!item)
+    if (chosen == wxID_NONE || !FindItem(chosen, true))
         return false;
-    item->ProcessEvent(ClickEvent);
+    // The command runs once the event that brought the menu up is over: it may change the
+    // window, whose native handlers must not be running meanwhile.
+    wxTheApp->CallAfter([self = _self, chosen] {
+        if (WMenuItem* item = *self ? (*self)->FindItem(chosen, true) : nullptr)
+            item->ProcessEvent(ClickEvent);
+    });
     return true;
 }
 

@@ -205,6 +205,9 @@ WBool WWindow::SetDropFormat(const WString& format)
         return false;
     _dropFormat = format;
     GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    wxWindow* const container = GetNative()->GetParent();
+    if (!format.IsEmpty() && container && !container->GetDropTarget())
+        container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
     return true;
 }
 
