@@ -1,15 +1,631 @@
 #include "app/FormMain.hpp"
 
+#include "app/FormInfo.hpp"
+#include "app/FormVal.hpp"
+#include "engine/MatrixStorageError.hpp"
+#include "platform/core/WDragDropEventData.hpp"
+#include "platform/core/WListViewLabelEditData.hpp"
+#include "platform/ui/WBusyCursor.hpp"
+#include "platform/ui/WIcon.hpp"
+#include "platform/ui/WImageList.hpp"
+#include "platform/ui/WMenuItem.hpp"
+#include "platform/ui/WMessageBox.hpp"
+#include "platform/ui/WStatusBar.hpp"
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr WInt nameColumn = 0;
+constexpr WInt sizeColumn = 1;
+constexpr WInt commentColumn = 2;
+constexpr WInt matrixImage = 0;
+
+constexpr WLong zerosType = 1;
+constexpr WLong identityType = 2;
+constexpr WLong randomType = 3;
+
+// The list's images: a matrix, a new matrix, an information sign.
+constexpr WInt listIcons[] = {100, 102, 110};
+
+// The caption of the list's own messages.
+const char* const listCaption = "Matrix Manipulation";
+
+// 'A' + n is a name while it is printable text; beyond '~' the names count the items.
+constexpr WInt lastPrintableName = '~' - 'A';
+
+} // namespace
+
 const WEventHandler __FormMain_Base::ownSetUp = WHandler(&FormMain::FormSetUp);
 
-FormMain::FormMain() = default;
+FormMain::FormMain() : firstSlot(-1), secondSlot(-1), statusBar(nullptr)
+{
+    AddEventHandler(DestroyEvent, this, WHandler(&FormMain::ReleaseListedMatrices));
+}
 
-FormMain::~FormMain() = default;
+FormMain::~FormMain()
+{
+    ReleaseListedMatrices(this, nullptr);
+    RemoveEventHandler(DestroyEvent, this, WHandler(&FormMain::ReleaseListedMatrices));
+}
 
 WBool FormMain::FormSetUp(WObject*, WEventData*)
 {
-    // The start-up help, before the window shows itself.
-    if (helpWizard)
-        helpWizard->Open(this);
+    // Members that could not be allocated leave the window without its list.
+    if (!lv_1 || !combo_ops || !helpWizard || !GetStatusBar())
+        return false;
+    CreateImageLists();
+    lv_1->AddColumn("Name", 100);
+    lv_1->AddColumn("Size", 55);
+    lv_1->AddColumn("Comments", 120);
+    combo_ops->SetText(combo_ops->GetString(0));
+    SetUpStatusBar();
+    if (helpWizard->Open(this) && helpWizard->GetResult() != 0)
+        AddSampleMatrices();
     return false;
+}
+
+void FormMain::CreateImageLists()
+{
+    largeImages = std::make_unique<WImageList>();
+    smallImages = std::make_unique<WImageList>();
+    largeImages->Create(32, 32, 1, 10, 5);
+    smallImages->Create(16, 16, 1, 10, 5);
+    for (WInt id : listIcons) {
+        largeImages->AddIcon(WIcon(WResourceID(id)));
+        smallImages->AddIcon(WIcon(WResourceID(id)));
+    }
+    lv_1->SetImageList(largeImages.get(), 0);
+    lv_1->SetImageList(smallImages.get(), 1);
+}
+
+void FormMain::SetUpStatusBar()
+{
+    static const WInt partEdges[] = {120, 240};
+    statusBar = GetStatusBar();
+    statusBar->SetSimple(false);
+    statusBar->SetParts(2, partEdges);
+    statusBar->SetText(0, "p1", 0);
+    statusBar->SetText(1, "p2", 0);
+}
+
+// One local matrix filled twice: the first listed copy keeps its own values.
+void FormMain::AddSampleMatrices()
+{
+    Korvane sample;
+    sample.Randomize(6, 6, 1.0);
+    AddMatrix(sample, WString(), "Test Matrix");
+    sample.Randomize(6, 1, 1.0);
+    AddMatrix(sample, WString(), "Test Vector");
+}
+
+WString FormMain::DefaultName() const
+{
+    const WInt n = lv_1->GetCount();
+    WString name;
+    if (n <= lastPrintableName)
+        return name.Sprintf("%c", 'A' + n);
+    return name.Sprintf("M%d", n + 1);
+}
+
+WString FormMain::SizeText(const Korvane& m)
+{
+    WString text;
+    return text.Sprintf("[%dx%d]", static_cast<int>(m.Rows()), static_cast<int>(m.Cols()));
+}
+
+WInt FormMain::NewMatrix(WInt type, WString& comment)
+{
+    const WString defaultName = DefaultName();
+    FormInfoFDXStruct record;
+    __FormInfo_Base::SetFDXDefaults(&record);
+    record.index.Sprintf("%d", lv_1->GetCount());
+    record.name = defaultName;
+    record.comment = comment;
+    record.type = type;
+    record.rows = "3";
+    record.columns = "3";
+    if (!creatorForm->Open(this, &record) || creatorForm->GetResult() == 0)
+        return -1;
+    const WString name = record.name.IsEmpty() ? defaultName : record.name;
+    comment = record.comment;
+    Korvane* matrix = MakeMatrix(record.rows, record.columns, record.type);
+    if (!matrix)
+        return -1;
+    return AppendItem(matrix, name, comment);
+}
+
+Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong type)
+{
+    const auto r = static_cast<std::uint32_t>(rows.ConvertToLong());
+    const auto c = static_cast<std::uint32_t>(columns.ConvertToLong());
+    try {
+        auto matrix = std::make_unique<Korvane>(r, c);
+        if (type == identityType)
+            matrix->SetDiagonal(0, 0, 1.0);
+        else if (type == randomType)
+            matrix->Randomize(0, 0, 10.0);
+        return matrix.release();
+    } catch (const MatrixStorageError& error) {
+        WMessageBox::Message(this, error.what(), listCaption, WMessageBox::IconStop);
+        return nullptr;
+    }
+}
+
+WInt FormMain::AddMatrix(const Korvane& m, const WString& name, const WString& comment)
+{
+    return AppendItem(new Korvane(m), name.IsEmpty() ? DefaultName() : name, comment);
+}
+
+// The item takes the matrix; one the list cannot take is released again.
+WInt FormMain::AppendItem(Korvane* matrix, const WString& name, const WString& comment)
+{
+    const WInt index = lv_1->AddItem(name, matrixImage, -1, -1, matrix);
+    if (index < 0) {
+        delete matrix;
+        return -1;
+    }
+    lv_1->SetItemText(index, SizeText(*matrix), sizeColumn);
+    lv_1->SetItemText(index, comment, commentColumn);
+    return index;
+}
+
+Korvane* FormMain::MatrixAt(WInt index) const
+{
+    return static_cast<Korvane*>(lv_1->GetItemData(index));
+}
+
+WBool FormMain::ShowMatrix(WInt& index)
+{
+    WString name = lv_1->GetItemText(index, nameColumn);
+    Korvane* matrix = MatrixAt(index);
+    if (!matrix)
+        return false;
+    WString comment = lv_1->GetItemText(index, commentColumn);
+    if (!viewerForm->Edit(this, name, *matrix, comment))
+        return false;
+    lv_1->SetItemText(index, comment, commentColumn);
+    return true;
+}
+
+WBool FormMain::DeleteMatrix(WInt& index)
+{
+    const WString question = "Are you sure you want to delete Matrix\n" + lv_1->GetItemText(index, nameColumn) +
+                             " (" + lv_1->GetItemText(index, commentColumn) + ")";
+    if (WMessageBox::Message(this, question, listCaption, WMessageBox::YesNo) != WMessageBox::ResultYes)
+        return false;
+    if (firstSlot == index) {
+        firstSlot = -1;
+        textb_A->SetText(WString());
+    }
+    if (secondSlot == index) {
+        secondSlot = -1;
+        textb_B->SetText(WString());
+    }
+    Korvane* matrix = MatrixAt(index);
+    if (!lv_1->DeleteItem(index))
+        return false;
+    delete matrix;
+    if (firstSlot > index)
+        --firstSlot;
+    if (secondSlot > index)
+        --secondSlot;
+    --index;
+    return true;
+}
+
+void FormMain::RenameMatrix(WInt& index)
+{
+    lv_1->SetFocus();
+    lv_1->EditLabel(index);
+    const WString label = lv_1->GetItemText(index, nameColumn);
+    if (firstSlot == index)
+        textb_A->SetText(label);
+    if (secondSlot == index)
+        textb_B->SetText(label);
+}
+
+WBool FormMain::ListEndLabelEdit(WObject*, WEventData* event)
+{
+    const auto* edit = static_cast<const WListViewLabelEditData*>(event);
+    if (edit->cancelled)
+        return false;
+    if (firstSlot == edit->index)
+        textb_A->SetText(edit->text);
+    if (secondSlot == edit->index)
+        textb_B->SetText(edit->text);
+    return false;
+}
+
+// The items go first, then their matrices, so no item is left holding a released one.
+WBool FormMain::ReleaseListedMatrices(WObject*, WEventData*)
+{
+    if (!lv_1)
+        return false;
+    std::vector<Korvane*> matrices;
+    for (WInt i = 0; i < lv_1->GetCount(); ++i)
+        matrices.push_back(MatrixAt(i));
+    lv_1->DeleteAllItems();
+    for (Korvane* matrix : matrices)
+        delete matrix;
+    return false;
+}
+
+namespace {
+
+// The drag format of the list's matrices.
+const char* const matrixFormat = "Mtx";
+
+const char* const operationCaption = "Matrix Operation";
+const char* const needsOneParameter = "Operation needs only one parameter.";
+const char* const needsTwoParameters = "Operation needs two parameters.";
+const char* const nullOperation = "Null Operation. No operator used.";
+
+// Calls operation(i) for every item whose state under mask is set, in list order. The count
+// is read again after each call: a deletion steps i back, so the item that moved into its
+// place is looked at next.
+template <class Operation>
+void ForEachItemWith(WListView& list, WUInt mask, Operation operation)
+{
+    for (WInt i = 0; i < list.GetCount(); ++i)
+        if (list.GetItemState(i, mask) != 0)
+            operation(i);
+}
+
+// A listed matrix taken as an operand, with the label it shows in the expression.
+struct Operand {
+    const Korvane* matrix = nullptr;
+    WString label;
+};
+
+// What one evaluation gives: a result and its expression text, or the message that says why
+// the operator does not apply.
+struct Evaluation {
+    Korvane result;
+    WString text;
+    const char* message = nullptr;
+};
+
+Evaluation Refused(const char* message)
+{
+    return {Korvane(), WString(), message};
+}
+
+// The sign and the label, the label in parentheses when it holds a sign of its own.
+WString Signed(const char* sign, const WString& label)
+{
+    return FormMain::NeedsParentheses(label) ? sign + ("(" + label + ")") : sign + label;
+}
+
+Evaluation WithOneOperand(const WString& word, Korvane x, const WString& label)
+{
+    if (word == "copy" || word == "add")
+        return {x, label};
+    if (word == "sub")
+        return {-x, Signed("-", label)};
+    if (word == "xps")
+        return {Transposed(x), Signed("~", label)};
+    if (word == "inv")
+        return {Inverted(x), Signed("!", label)};
+    if (word == "mul" || word == "div")
+        return Refused(needsTwoParameters);
+    return {};
+}
+
+Evaluation WithTwoOperands(const WString& word, const Korvane& a, const WString& la, const Korvane& b,
+                           const WString& lb)
+{
+    if (word == "add")
+        return {a + b, la + "+" + lb};
+    if (word == "sub")
+        return {a - b, la + "-" + lb};
+    if (word == "mul")
+        return {a * b, Signed("", la) + Signed("*", lb)};
+    if (word == "div")
+        return {LeftDivide(a, b), Signed("", la) + Signed("/", lb)};
+    if (word == "copy" || word == "xps" || word == "inv")
+        return Refused(needsOneParameter);
+    return {};
+}
+
+} // namespace
+
+WBool FormMain::NeedsParentheses(WString label)
+{
+    return label.Position('+') >= 0 || label.Position('-') >= 0;
+}
+
+WBool FormMain::MenuZeroMatrixClick(WObject*, WEventData*)
+{
+    NewCommentedMatrix(zerosType, "Zeros");
+    return false;
+}
+
+WBool FormMain::MenuIdentityMatrixClick(WObject*, WEventData*)
+{
+    NewCommentedMatrix(identityType, "Identity");
+    return false;
+}
+
+WBool FormMain::MenuRandomMatrixClick(WObject*, WEventData*)
+{
+    NewCommentedMatrix(randomType, "Random");
+    return false;
+}
+
+WBool FormMain::MenuSmallIconsClick(WObject*, WEventData*)
+{
+    ChooseView(itemSmallIcons, WListView::SmallIcons);
+    return false;
+}
+
+WBool FormMain::MenuLargeIconsClick(WObject*, WEventData*)
+{
+    ChooseView(itemLargeIcons, WListView::LargeIcons);
+    return false;
+}
+
+WBool FormMain::MenuListClick(WObject*, WEventData*)
+{
+    ChooseView(itemList, WListView::List);
+    return false;
+}
+
+WBool FormMain::MenuReportClick(WObject*, WEventData*)
+{
+    ChooseView(itemReport, WListView::Report);
+    return false;
+}
+
+WBool FormMain::MenuSelectAllClick(WObject*, WEventData*)
+{
+    for (WInt i = 0; i < lv_1->GetCount(); ++i)
+        lv_1->SetItemState(i, WListView::Selected, WListView::Selected);
+    return false;
+}
+
+WBool FormMain::MenuSelectNoneClick(WObject*, WEventData*)
+{
+    for (WInt i = 0; i < lv_1->GetCount(); ++i)
+        lv_1->SetItemState(i, 0, WListView::Selected);
+    return false;
+}
+
+WBool FormMain::MenuSelectInvertClick(WObject*, WEventData*)
+{
+    lv_1->SetFocus();
+    for (WInt i = 0; i < lv_1->GetCount(); ++i) {
+        const WUInt selected = lv_1->GetItemState(i, WListView::Selected);
+        lv_1->SetItemState(i, selected ? 0 : WListView::Selected, WListView::Selected);
+    }
+    return false;
+}
+
+WBool FormMain::MenuAdditionClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("add");
+    return false;
+}
+
+WBool FormMain::MenuSubtractClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("sub");
+    return false;
+}
+
+WBool FormMain::MenuMultiplyClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("mul");
+    return false;
+}
+
+WBool FormMain::MenuDivideClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("div");
+    return false;
+}
+
+WBool FormMain::MenuTransposeClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("xps");
+    return false;
+}
+
+WBool FormMain::MenuInvertClick(WObject*, WEventData*)
+{
+    combo_ops->SetText("inv");
+    return false;
+}
+
+WBool FormMain::MenuClearClick(WObject*, WEventData*)
+{
+    combo_ops->SetText(WString());
+    return false;
+}
+
+WBool FormMain::MenuRenameClick(WObject*, WEventData*)
+{
+    ForEachItemWith(*lv_1, WListView::Focused, [this](WInt& i) { RenameMatrix(i); });
+    return false;
+}
+
+WBool FormMain::MenuDeleteClick(WObject*, WEventData*)
+{
+    ForEachItemWith(*lv_1, WListView::Selected, [this](WInt& i) { DeleteMatrix(i); });
+    return false;
+}
+
+WBool FormMain::MenuPropertiesClick(WObject*, WEventData*)
+{
+    ForEachItemWith(*lv_1, WListView::Selected, [this](WInt& i) { ShowMatrix(i); });
+    return false;
+}
+
+WBool FormMain::NewClick(WObject*, WEventData*)
+{
+    NewCommentedMatrix(zerosType, "");
+    return false;
+}
+
+WBool FormMain::DeleteClick(WObject* source, WEventData* event)
+{
+    return MenuDeleteClick(source, event);
+}
+
+WBool FormMain::RenameClick(WObject* source, WEventData* event)
+{
+    return MenuRenameClick(source, event);
+}
+
+WBool FormMain::ShowSelectedClick(WObject* source, WEventData* event)
+{
+    return MenuPropertiesClick(source, event);
+}
+
+WBool FormMain::SwapClick(WObject*, WEventData*)
+{
+    const WString first = textb_A->GetText();
+    const WString second = textb_B->GetText();
+    textb_A->SetText(second);
+    textb_B->SetText(first);
+    std::swap(firstSlot, secondSlot);
+    return false;
+}
+
+WBool FormMain::ShowFirstClick(WObject*, WEventData*)
+{
+    ShowOperand(firstSlot, *textb_A);
+    return false;
+}
+
+WBool FormMain::ShowSecondClick(WObject*, WEventData*)
+{
+    ShowOperand(secondSlot, *textb_B);
+    return false;
+}
+
+WBool FormMain::ClearFirstClick(WObject*, WEventData*)
+{
+    firstSlot = -1;
+    textb_A->SetText(WString());
+    return false;
+}
+
+WBool FormMain::ClearSecondClick(WObject*, WEventData*)
+{
+    secondSlot = -1;
+    textb_B->SetText(WString());
+    return false;
+}
+
+WBool FormMain::HelpClick(WObject*, WEventData*)
+{
+    helpWizard->Open(this);
+    return false;
+}
+
+WBool FormMain::QuitClick(WObject* source, WEventData* event)
+{
+    ReleaseListedMatrices(source, event);
+    Close();
+    return false;
+}
+
+WBool FormMain::FirstOperandDrop(WObject*, WEventData* event)
+{
+    TakeDroppedOperand(*event, firstSlot);
+    return false;
+}
+
+WBool FormMain::SecondOperandDrop(WObject*, WEventData* event)
+{
+    TakeDroppedOperand(*event, secondSlot);
+    return false;
+}
+
+WBool FormMain::ListChange(WObject*, WEventData*)
+{
+    WString defined;
+    defined.Sprintf("%d Defined", lv_1->GetCount());
+    WString selected;
+    selected.Sprintf("%d Selected", lv_1->GetSelectedCount());
+    statusBar->SetText(0, defined, 0);
+    statusBar->SetText(1, selected, 0);
+    return false;
+}
+
+void FormMain::NewCommentedMatrix(WInt type, const char* comment)
+{
+    WString proposed(comment);
+    NewMatrix(type, proposed);
+}
+
+void FormMain::ChooseView(WMenuItem* item, WInt view)
+{
+    item->SetChecked(true, true);
+    lv_1->SetView(view);
+}
+
+void FormMain::ShowOperand(WInt& slot, WTextBox& box)
+{
+    if (slot < 0)
+        return;
+    box.SetText(lv_1->GetItemText(slot, nameColumn));
+    ShowMatrix(slot);
+}
+
+void FormMain::TakeDroppedOperand(const WEventData& event, WInt& slot)
+{
+    if (static_cast<const WDragDropEventData&>(event).format == WString(matrixFormat))
+        slot = lv_1->GetNextItem(-1, WListView::Focused);
+}
+
+WBool FormMain::EvaluateClick(WObject*, WEventData*)
+{
+    const WString word = combo_ops->GetText();
+    Operand operands[2];
+    WInt count = 0;
+    for (const WInt slot : {firstSlot, secondSlot})
+        if (slot >= 0)
+            operands[count++] = {MatrixAt(slot), LabelOf(slot)};
+    Evaluation evaluation;
+    try {
+        const WBusyCursor busy;
+        if (count == 1)
+            evaluation = WithOneOperand(word, *operands[0].matrix, operands[0].label);
+        else if (count == 2)
+            evaluation = WithTwoOperands(word, *operands[0].matrix, operands[0].label, *operands[1].matrix,
+                                         operands[1].label);
+    } catch (const MatrixStorageError& error) {
+        WMessageBox::Message(this, error.what(), operationCaption, WMessageBox::IconStop);
+        return false;
+    }
+    if (evaluation.message)
+        WMessageBox::Info(this, operationCaption, "%s", evaluation.message);
+    if (word.IsEmpty())
+        WMessageBox::Info(this, operationCaption, "%s", nullOperation);
+    const WBool showContents = checkbox_1->GetChecked();
+    if (evaluation.result.Rows() > 0 && evaluation.result.Cols() > 0)
+        ListResult(evaluation.result, evaluation.text, showContents);
+    return false;
+}
+
+WString FormMain::LabelOf(WInt index) const
+{
+    const WString comment = lv_1->GetItemText(index, commentColumn);
+    return comment.IsEmpty() ? lv_1->GetItemText(index, nameColumn) : comment;
+}
+
+void FormMain::ListResult(const Korvane& result, const WString& expression, WBool showContents)
+{
+    secondSlot = -1;
+    firstSlot = AddMatrix(result, WString(), expression);
+    textb_B->SetText(WString());
+    if (showContents) {
+        ShowMatrix(firstSlot);
+        textb_A->SetText(lv_1->GetItemText(firstSlot, nameColumn));
+    } else
+        RenameMatrix(firstSlot);
 }

@@ -11,13 +11,15 @@
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WPictureButton.hpp"
+#include "platform/ui/WPopupMenu.hpp"
 #include "platform/ui/WTextBox.hpp"
 
 class FormInfo;
 class FormVal;
 
-// The main window's generated frame: the window from "ID_FormMain", its controls in template
-// order, their layout and the connection of their handler tables.
+// The main window's generated frame: the window from "ID_FormMain", its popup menu with the
+// items it reaches into, its controls in template order, their settings and the connection of
+// their handler tables.
 class __FormMain_Base : public WModelessDialog, public WOleContainer {
 public:
     __FormMain_Base();
@@ -31,6 +33,31 @@ public:
     WBool FormDestroy(WObject* source, WEventData* event);
 
 protected:
+    WPopupMenu* popup_1;
+    WMenu* newMenu;
+    WMenuItem* itemZeroMatrix;
+    WMenuItem* itemIdentityMatrix;
+    WMenuItem* itemRandomMatrix;
+    WMenu* viewMenu;
+    WMenuItem* itemSmallIcons;
+    WMenuItem* itemLargeIcons;
+    WMenuItem* itemList;
+    WMenuItem* itemReport;
+    WMenu* selectMenu;
+    WMenuItem* itemSelectAll;
+    WMenuItem* itemSelectNone;
+    WMenuItem* itemSelectInvert;
+    WMenu* operatorsMenu;
+    WMenuItem* itemAddition;
+    WMenuItem* itemSubtract;
+    WMenuItem* itemMultiply;
+    WMenuItem* itemDivide;
+    WMenuItem* itemTranspose;
+    WMenuItem* itemInvert;
+    WMenuItem* itemClear;
+    WMenuItem* itemRename;
+    WMenuItem* itemDelete;
+    WMenuItem* itemProperties;
     WCommandButton* cb_eval;
     WTextBox* textb_A;
     FormInfo* creatorForm;
@@ -76,7 +103,21 @@ private:
     // defines it.
     static const WEventHandler ownSetUp;
 
+    // One row of the popup's members: a sub-menu at its position, or an item with its command
+    // id and the handler of its ClickEvent.
+    struct PopupRow {
+        WMenu* __FormMain_Base::*subMenu;
+        WMenuItem* __FormMain_Base::*item;
+        WInt place;
+        WEventHandler handler;
+    };
+    static const PopupRow popupRows[];
+
     void CreateStatusBar();
+    void CreatePopupMenu();
+    void FindPopupMembers();
+    void DeletePopupMenu();
+    void ClearPopupMembers();
 
     FormFrame frame;
 };

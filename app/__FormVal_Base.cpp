@@ -81,7 +81,7 @@ void __FormVal_Base::CreateMenu()
     if (!menu_1)
         return;
     if (menu_1->Create("ID_FormVal_menu_1")) {
-        formatMenu = menu_1->GetSubMenu(0);
+        formatMenu = menu_1->GetPopup(0);
         ConnectMenuItem(itemGeneral, 1001, WHandler(&FormVal::MenuGeneralClick));
         ConnectMenuItem(itemFixed2, 1002, WHandler(&FormVal::MenuFixed2Click));
         ConnectMenuItem(itemScientific, 1003, WHandler(&FormVal::MenuScientificClick));
@@ -92,7 +92,7 @@ void __FormVal_Base::CreateMenu()
 
 void __FormVal_Base::ConnectMenuItem(WMenuItem*& item, WInt commandId, WEventHandler handler)
 {
-    item = menu_1->FindItem(commandId);
+    item = menu_1->FindItem(commandId, true);
     if (item)
         item->AddEventHandler(ClickEvent, this, handler);
 }

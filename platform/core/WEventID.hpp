@@ -21,4 +21,5 @@ enum WEventID : int {
     CancelEvent,
     PageSelectEvent,
     PageUnselectEvent,
+    EndLabelEditEvent,
 };

@@ -21,6 +21,13 @@ WString& WString::Sprintf(const char* format, ...)
 {
     std::va_list args;
     va_start(args, format);
+    VSprintf(format, args);
+    va_end(args);
+    return *this;
+}
+
+WString& WString::VSprintf(const char* format, std::va_list args)
+{
     std::va_list measureArgs;
     va_copy(measureArgs, args);
     const int length = std::vsnprintf(nullptr, 0, format, measureArgs);
@@ -33,7 +40,6 @@ WString& WString::Sprintf(const char* format, ...)
         formatted.resize(static_cast<std::size_t>(length));
         _text = std::move(formatted);
     }
-    va_end(args);
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/core/WTypes.hpp"
 
+#include <cstdarg>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ public:
 
     // Replaces the text with the printf-style formatting of the arguments.
     WString& Sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    WString& VSprintf(const char* format, std::va_list args) __attribute__((format(printf, 2, 0)));
 
     // Base 10: leading blanks skipped, an optional sign, the leading digits read and whatever
     // follows ignored; 0 when the text does not start with a number. Values beyond the 32-bit

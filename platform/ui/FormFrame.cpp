@@ -6,6 +6,7 @@
 #include "platform/ui/WControl.hpp"
 #include "platform/ui/WIcon.hpp"
 #include "platform/ui/WPictureBox.hpp"
+#include "platform/ui/WPictureButton.hpp"
 
 FormFrame::Binding::Binding(WEventGenerator& form, const WEventTableEntry* table)
     : _slot(&form), _source([](void* slot) { return static_cast<WEventGenerator*>(slot); }), _table(table)
@@ -98,7 +99,7 @@ WBool FormFrame::SetUp(WEventHandler setUp, WEventData* event)
     return setUp ? (_form.*setUp)(&_form, event) : false;
 }
 
-void FormFrame::ApplyWindowSettings(WWindow& window, const FormMemberSettings& settings)
+void FormFrame::ApplyLook(WWindow& window, const FormMemberSettings& settings)
 {
     if (settings.font)
         window.SetFont(WFont(settings.font));
@@ -106,11 +107,19 @@ void FormFrame::ApplyWindowSettings(WWindow& window, const FormMemberSettings& s
         window.SetForeColor(WColor(settings.color));
 }
 
-void FormFrame::ApplyControlSettings(WControl& control, const FormMemberSettings& settings)
+void FormFrame::ApplyPlacement(WControl& control, const FormMemberSettings& settings)
 {
     if (settings.resize != ResizeFactors{})
         control.SetResizeFactors(settings.resize.xMove, settings.resize.yMove, settings.resize.widthGrow,
                                  settings.resize.heightGrow);
+    if (settings.dragFormat)
+        control.SetDragFormat(settings.dragFormat);
+    if (settings.dropFormat)
+        control.SetDropFormat(settings.dropFormat);
+}
+
+void FormFrame::ApplyToolTip(WControl& control, const FormMemberSettings& settings)
+{
     if (settings.toolTip)
         control.SetToolTip(settings.toolTip);
 }
@@ -123,4 +132,10 @@ void FormFrame::ShowPicture(WPictureBox& picture, const FormMemberSettings& sett
         picture.SetBitmap(WBitmap(WResourceID(settings.bitmap)));
     if (settings.dataFile)
         picture.SetBitmap(WBitmap(DataFolder::FilePath(settings.dataFile).c_str(), 0));
+}
+
+void FormFrame::ShowPicture(WPictureButton& button, const FormMemberSettings& settings)
+{
+    if (settings.icon)
+        button.SetPicture(WIcon(WResourceID(settings.icon)));
 }

@@ -7,11 +7,13 @@
 #include <initializer_list>
 #include <new>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
 class WControl;
 class WPictureBox;
+class WPictureButton;
 
 // What a generated base gives one of its members besides creating it. Fields left at their
 // defaults make no setting; a setting the member's class does not have is not made.
@@ -28,9 +30,14 @@ struct FormMemberSettings {
     bool isCancel = false;       // the button Esc presses
     std::optional<bool> checked{};
     const char* toolTip = nullptr;
-    WInt icon = 0;                  // icon resource shown by a picture, 0 for none
-    WInt bitmap = 0;                // bitmap resource shown by a picture, 0 for none
-    const char* dataFile = nullptr; // bitmap file in the program's data folder
+    WInt icon = 0;                        // icon resource shown by a picture, 0 for none
+    WInt bitmap = 0;                      // bitmap resource shown by a picture, 0 for none
+    const char* dataFile = nullptr;       // bitmap file in the program's data folder
+    bool autoSize = false;                // a button sized to its picture
+    const char* dragFormat = nullptr;     // what drags from the window carry
+    const char* dropFormat = nullptr;     // what the window takes when dropped on it
+    std::span<const char* const> items{}; // a list's entries, appended in this order
+    WInt height = 0;                      // height in pixels, a drop-down list's included; 0 for none
 };
 
 // The frame every generated form base is walked by: one row per member (in member order, with
@@ -134,9 +141,13 @@ public:
 private:
     template <class T>
     static void Apply(T& member, const FormMemberSettings& settings);
-    static void ApplyWindowSettings(WWindow& window, const FormMemberSettings& settings);
-    static void ApplyControlSettings(WControl& control, const FormMemberSettings& settings);
+    // Font and text colour.
+    static void ApplyLook(WWindow& window, const FormMemberSettings& settings);
+    // Resize factors, then the drag and drop formats.
+    static void ApplyPlacement(WControl& control, const FormMemberSettings& settings);
+    static void ApplyToolTip(WControl& control, const FormMemberSettings& settings);
     static void ShowPicture(WPictureBox& picture, const FormMemberSettings& settings);
+    static void ShowPicture(WPictureButton& button, const FormMemberSettings& settings);
 
     WForm& _form;
     const WEventTableEntry* _formTable;
@@ -169,24 +180,37 @@ template <class T>
 void FormFrame::Apply(T& member, const FormMemberSettings& settings)
 {
     if constexpr (std::is_base_of_v<WWindow, T>)
-        ApplyWindowSettings(member, settings);
-    if constexpr (std::is_base_of_v<WControl, T>)
-        ApplyControlSettings(member, settings);
-    if constexpr (requires { member.SetState(true); })
-        if (settings.state)
-            member.SetState(*settings.state);
+        ApplyLook(member, settings);
+    if constexpr (std::is_base_of_v<WPictureBox, T>)
+        ShowPicture(member, settings);
+    if constexpr (std::is_base_of_v<WPictureButton, T>)
+        ShowPicture(member, settings);
     if constexpr (requires { member.SetDefault(true); })
         if (settings.isDefault)
             member.SetDefault(true);
     if constexpr (requires { member.SetCancel(true); })
         if (settings.isCancel)
             member.SetCancel(true);
+    if constexpr (requires { member.SetState(true); })
+        if (settings.state)
+            member.SetState(*settings.state);
+    if constexpr (requires { member.SetAutoSize(true); })
+        if (settings.autoSize)
+            member.SetAutoSize(true);
+    if constexpr (std::is_base_of_v<WControl, T>)
+        ApplyPlacement(member, settings);
     if constexpr (requires { member.SetChecked(true); })
         if (settings.checked)
             member.SetChecked(*settings.checked);
-    if constexpr (std::is_base_of_v<WPictureBox, T>)
-        ShowPicture(member, settings);
+    if constexpr (std::is_base_of_v<WControl, T>)
+        ApplyToolTip(member, settings);
     if constexpr (std::is_base_of_v<WWindow, T>)
         if (settings.name)
             member.SetName(settings.name);
+    if constexpr (requires { member.AddString(""); })
+        for (const char* item : settings.items)
+            member.AddString(item);
+    if constexpr (std::is_base_of_v<WWindow, T>)
+        if (settings.height)
+            member.SetHeight(settings.height);
 }

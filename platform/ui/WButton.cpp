@@ -8,6 +8,22 @@ WBool WButton::SetState(WBool)
     return GetNative() != nullptr;
 }
 
+WBool WButton::SetAutoSize(WBool autoSize)
+{
+    if (!GetNative())
+        return false;
+    _autoSize = autoSize;
+    if (autoSize)
+        AutoSize();
+    return true;
+}
+
+void WButton::AutoSize()
+{
+    wxWindow* const native = GetNative();
+    native->SetSize(wxRect(native->GetPosition(), native->GetBestSize()));
+}
+
 void WButton::Attached()
 {
     const auto click = [](WButton& button, wxCommandEvent&) { button.ProcessEvent(ClickEvent); };

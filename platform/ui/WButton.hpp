@@ -12,6 +12,15 @@ public:
     // so the request changes nothing on screen.
     WBool SetState(WBool highlighted);
 
+    // An auto-sized button takes the size its content needs, keeping its top-left corner.
+    WBool SetAutoSize(WBool autoSize);
+    WBool GetAutoSize() const { return _autoSize; }
+
 protected:
     void Attached() override;
+    // Sizes the button to its content; called while it is auto-sized.
+    virtual void AutoSize();
+
+private:
+    WBool _autoSize = false;
 };

@@ -10,7 +10,10 @@ WIcon::WIcon(const WResourceID& id, WModuleHandle module)
 {
     if (!id.IsNumber())
         return;
-    const wxBitmap icon = WImages::Icon(WApplication::Resolve(module), id.Number());
-    if (icon.IsOk())
-        _native = std::make_shared<const WNativeImage>(icon);
+    const WModuleHandle resources = WApplication::Resolve(module);
+    const wxBitmap icon = WImages::Icon(resources, id.Number());
+    if (!icon.IsOk())
+        return;
+    _native = std::make_shared<const WNativeImage>(icon);
+    _bundle = std::make_shared<const WNativeIconBundle>(WImages::Icons(resources, id.Number()));
 }

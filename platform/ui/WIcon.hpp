@@ -6,8 +6,9 @@
 
 #include <memory>
 
-// The toolkit's image; platform/ui/native/NativeImage.hpp says what it is.
+// The toolkit's images; platform/ui/native/NativeImage.hpp says what they are.
 class WNativeImage;
+class WNativeIconBundle;
 
 // An icon from a module's icon resource, at the system's icon size; empty when there is no
 // such resource. Copies share the image.
@@ -20,7 +21,10 @@ public:
 
     // The platform's way to the image; null when empty.
     const WNativeImage* GetNative() const { return _native.get(); }
+    // The resource's images at every size it has; null when empty.
+    const WNativeIconBundle* GetBundle() const { return _bundle.get(); }
 
 private:
     std::shared_ptr<const WNativeImage> _native;
+    std::shared_ptr<const WNativeIconBundle> _bundle;
 };

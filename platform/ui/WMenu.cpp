@@ -24,16 +24,18 @@ std::string ItemText(const MenuEntry& entry, const AcceleratorTable* keys)
 }
 
 // The menu's toolkit side: a menu bar's bar and the frame that shows it (both tracked, as the
-// frame deletes a bar it still shows), or a pop-up's menu, which its menu bar owns.
+// frame deletes a bar it still shows), or a pop-up's menu, which its menu bar or its parent
+// menu owns, or for a pop-up of its own the menu object.
 struct WMenu::Native {
     wxMenu* popup = nullptr;
+    std::unique_ptr<wxMenu> ownPopup;
     wxWeakRef<wxMenuBar> bar;
     wxWeakRef<wxFrame> frame;
     WMenu* menu = nullptr;
 
     void OnCommand(wxCommandEvent& event)
     {
-        WMenuItem* item = menu->FindItem(event.GetId());
+        WMenuItem* item = menu->FindItem(event.GetId(), true);
         if (!item) {
             event.Skip();
             return;
@@ -68,6 +70,16 @@ WBool WMenu::Create(const WResourceID& id, WModuleHandle module)
     return true;
 }
 
+WBool WMenu::BuildPopup(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys)
+{
+    if (_native->bar || _native->popup)
+        return false;
+    _native->ownPopup = std::make_unique<wxMenu>();
+    _native->popup = _native->ownPopup.get();
+    Build(entries, keys);
+    return true;
+}
+
 void WMenu::Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys)
 {
     for (const MenuEntry& entry : entries) {
@@ -80,31 +92,48 @@ void WMenu::Build(const std::vector<MenuEntry>& entries, const AcceleratorTable*
             _subMenus.push_back(std::make_unique<WMenu>());
             _subMenus.back()->_native->popup = popup;
             _subMenus.back()->Build(entry.entries, keys);
+            _positions.push_back(_subMenus.back().get());
         } else if (entry.kind == MenuEntry::Kind::Separator && _native->popup) {
             _native->popup->AppendSeparator();
+            _positions.push_back(nullptr);
         } else if (_native->popup) {
-            _native->popup->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)));
-            _items.push_back(std::make_unique<WMenuItem>(entry.commandId));
+            const wxItemKind kind = entry.checked ? wxITEM_CHECK : wxITEM_NORMAL;
+            wxMenuItem* item = _native->popup->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)),
+                                                      wxString(), kind);
+            if (entry.checked)
+                item->Check(true);
+            if (entry.grayed)
+                item->Enable(false);
+            _items.push_back(std::make_unique<WMenuItem>(entry.commandId, *this));
+            _positions.push_back(nullptr);
         }
     }
 }
 
-WMenu* WMenu::GetSubMenu(WInt position) const
+WMenu* WMenu::GetPopup(WInt position) const
 {
-    if (position < 0 || position >= static_cast<WInt>(_subMenus.size()))
+    if (position < 0 || position >= static_cast<WInt>(_positions.size()))
         return nullptr;
-    return _subMenus[position].get();
+    return _positions[position];
 }
 
-WMenuItem* WMenu::FindItem(WInt commandId) const
+WMenuItem* WMenu::FindItem(const WResourceID& commandId, WBool recursive) const
 {
+    if (!commandId.IsNumber())
+        return nullptr;
     for (const std::unique_ptr<WMenuItem>& item : _items)
-        if (item->GetCommandId() == commandId)
+        if (item->GetCommandId() == commandId.Number())
             return item.get();
-    for (const std::unique_ptr<WMenu>& subMenu : _subMenus)
-        if (WMenuItem* item = subMenu->FindItem(commandId))
-            return item;
+    if (recursive)
+        for (const std::unique_ptr<WMenu>& subMenu : _subMenus)
+            if (WMenuItem* item = subMenu->FindItem(commandId, true))
+                return item;
     return nullptr;
+}
+
+wxMenu* WMenuNative::PopupOf(const WMenu& menu)
+{
+    return menu._native->popup;
 }
 
 wxMenuBar* WMenuNative::AttachTo(WMenu& menu, wxFrame* frame)

@@ -12,6 +12,7 @@
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
+#include <cstdarg>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -136,6 +137,16 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
 }
 
 } // namespace
+
+WInt WMessageBox::Info(WWindow* owner, const WString& caption, const char* format, ...)
+{
+    std::va_list arguments;
+    va_start(arguments, format);
+    WString text;
+    text.VSprintf(format, arguments);
+    va_end(arguments);
+    return Message(owner, text, caption, OK | IconInformation);
+}
 
 WInt WMessageBox::Message(WWindow* owner, const WString& text, const WString& caption, WUInt style)
 {

@@ -30,4 +30,7 @@ public:
     // ids are their results. Esc and the close box answer Cancel, or OK where that is the only
     // button; a Yes/No box can only be answered by its buttons.
     static WInt Message(WWindow* owner, const WString& text, const WString& caption, WUInt style = OK);
+    // A box with an OK button and the information icon; its text is made from a printf format.
+    static WInt Info(WWindow* owner, const WString& caption, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
 };

@@ -1,9 +1,14 @@
 #include "platform/ui/WWindow.hpp"
 
+#include "platform/core/WDragDropEventData.hpp"
+#include "platform/ui/FormatDropTarget.hpp"
+#include "platform/ui/WForm.hpp"
+#include "platform/ui/WPopupMenu.hpp"
+#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/TextFit.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/NativeFont.hpp"
 
 #include <unordered_map>
 
@@ -52,6 +57,7 @@ void WWindow::DetachNative()
         return;
     Registry().erase(GetNative());
     _native = nullptr;
+    _popupBound = false;
     *_self = nullptr;
     _self = std::make_shared<WWindow*>(this);
 }
@@ -175,4 +181,67 @@ void WWindow::SetTabOrder(WInt count, WWindow* const* windows)
     for (WInt i = 1; i < count; ++i)
         if (windows[i]->HasWindow() && windows[i - 1]->HasWindow())
             windows[i]->GetNative()->MoveAfterInTabOrder(windows[i - 1]->GetNative());
+}
+
+WBool WWindow::SetHeight(WInt height, WBool repaint)
+{
+    if (!_native || height < 0)
+        return false;
+    GetNative()->SetSize(wxDefaultCoord, wxDefaultCoord, GetNative()->GetSize().x, height, wxSIZE_USE_EXISTING);
+    if (repaint)
+        GetNative()->Refresh();
+    return true;
+}
+
+WBool WWindow::SetDragFormat(const WString& format)
+{
+    _dragFormat = format;
+    return true;
+}
+
+WBool WWindow::SetDropFormat(const WString& format)
+{
+    if (!_native)
+        return false;
+    _dropFormat = format;
+    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    wxWindow* const container = GetNative()->GetParent();
+    if (!format.IsEmpty() && container && !container->GetDropTarget())
+        container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
+    return true;
+}
+
+void WWindow::Dropped(const WString& format, const WString& text)
+{
+    WDragDropEventData data;
+    data.format = format;
+    data.text = text;
+    const std::shared_ptr<WWindow*> link = _self;
+    if (ProcessEvent(DragDropEvent, &data) || !*link || !_native || !GetNative()->IsEnabled())
+        return;
+    SetText(text);
+    GetNative()->Refresh();
+}
+
+WBool WWindow::SetPopupMenu(WPopupMenu* menu)
+{
+    if (!_native)
+        return false;
+    _popupMenu = menu ? menu->Link() : nullptr;
+    if (!_popupBound) {
+        BindNative(*this, GetNative(), wxEVT_CONTEXT_MENU, [](WWindow& window, wxContextMenuEvent&) {
+            window.ShowPopupMenu();
+        });
+        _popupBound = true;
+    }
+    if (WForm* form = menu ? FormOf(GetNative()) : nullptr)
+        menu->AttachKeysTo(*form);
+    return true;
+}
+
+void WWindow::ShowPopupMenu()
+{
+    WPopupMenu* const menu = _popupMenu ? *_popupMenu : nullptr;
+    if (menu && GetNative()->IsEnabled())
+        menu->Popup(*this);
 }

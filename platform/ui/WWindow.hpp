@@ -10,6 +10,7 @@
 // The toolkit's window behind a platform window. It is opaque here: only platform/ui, through
 // platform/ui/native/NativeWindow.hpp, knows what it is.
 class WNativeWindow;
+class WPopupMenu;
 
 // A window object: an event source bound to at most one native window. Deleting the object
 // destroys a window it still has.
@@ -36,6 +37,24 @@ public:
     WBool SetFocus();
     virtual WString GetText() const;
     virtual WBool SetText(const WString& text);
+    // Sets the window's height in pixels, keeping its top-left corner and width.
+    virtual WBool SetHeight(WInt height, WBool repaint = true);
+
+    // The format that drags from this window carry (the windows that start drags use it).
+    WBool SetDragFormat(const WString& format);
+    const WString& GetDragFormat() const { return _dragFormat; }
+    // The one format the window accepts drops of, and only from this program's own drags; an
+    // empty format takes none. A drop raises DragDropEvent (WDragDropEventData); when no handler
+    // returns true, the window's text becomes the dragged text, unless it is disabled.
+    WBool SetDropFormat(const WString& format);
+    const WString& GetDropFormat() const { return _dropFormat; }
+    // Called by the platform's drop target with what was dropped.
+    void Dropped(const WString& format, const WString& text);
+
+    // Right-clicking the window shows the menu at the pointer; the menu's accelerator keys then
+    // choose its items while the window's form is active. The menu stays the caller's; null
+    // takes it away.
+    WBool SetPopupMenu(WPopupMenu* menu);
 
     // Places the windows one after the other in tab order, the first ahead of the rest.
     static void SetTabOrder(WInt count, WWindow* const* windows);
@@ -64,8 +83,13 @@ protected:
 
 private:
     void DestroyInnerWindows();
+    void ShowPopupMenu();
 
     WNativeWindow* _native = nullptr;
     std::shared_ptr<WWindow*> _self;
     WString _name;
+    WString _dragFormat;
+    WString _dropFormat;
+    std::shared_ptr<WPopupMenu*> _popupMenu;
+    bool _popupBound = false;
 };

@@ -1,58 +1,62 @@
-#include "GuiTest.hpp"
-#include "ModalScript.hpp"
+#include "MainWindowTest.hpp"
+#include "XInput.hpp"
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/native/FormNative.hpp"
 
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/settings.h>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
-// The main window with its controls in reach, opened as the program opens it.
-class OpenMainWindow : public testing::Test {
+// BS_BITMAP: a picture button, which sizes itself to its picture.
+constexpr std::uint32_t imageButtonStyle = 0x80;
+
+// A handler target that records the sources it hears from and takes the event, so the program's
+// own handler of it does not run.
+class Recorder : public WObject {
+public:
+    std::vector<WObject*> heard;
+
+    void Listen(WEventGenerator* source, WEventID event)
+    {
+        source->AddEventHandler(event, this, WHandler(&Recorder::Heard));
+    }
+
+private:
+    WBool Heard(WObject* source, WEventData*)
+    {
+        heard.push_back(source);
+        return true;
+    }
+};
+
+// The main window opened as the program opens it, the start-up help cancelled.
+class OpenMainWindow : public MainWindowTest {
 protected:
-    struct Probe : FormMain {
-        std::map<std::string, WControl*> Controls()
-        {
-            return {{"cb_eval", cb_eval},     {"textb_A", textb_A},       {"textb_B", textb_B},
-                    {"pictbttn_quit", pictbttn_quit}, {"lv_1", lv_1},      {"pictbttn_new", pictbttn_new},
-                    {"combo_ops", combo_ops}, {"cb_show_A", cb_show_A},   {"cb_show_B", cb_show_B},
-                    {"pictbttn_help", pictbttn_help}, {"label_8", label_8}, {"label_9", label_9},
-                    {"pictbttn_del", pictbttn_del}, {"label_1", label_1},  {"groupb_1", groupb_1},
-                    {"groupb_2", groupb_2},   {"label_2", label_2},       {"groupb_3", groupb_3},
-                    {"label_3", label_3},     {"groupb_4", groupb_4},     {"pictbttn_swap", pictbttn_swap},
-                    {"label_4", label_4},     {"label_5", label_5},       {"checkbox_1", checkbox_1},
-                    {"label_6", label_6},     {"label_7", label_7},       {"pictbttn_ren", pictbttn_ren},
-                    {"label_10", label_10},   {"label_11", label_11},     {"label_12", label_12},
-                    {"groupb_5", groupb_5},   {"cb_clear_A", cb_clear_A}, {"cb_1", cb_1},
-                    {"pictbttn_shw", pictbttn_shw}, {"label_13", label_13}};
-        }
-    };
+    void SetUp() override { Open(); }
 
-    Probe* form = nullptr;
-    ModalScript startUpHelp{{ModalScript::ClickButton("Cancel")}};
-
-    void SetUp() override
+    std::map<std::string, wxRect> Rects()
     {
-        application.SetModule(&EmbeddedResources::Program());
-        form = new Probe;
-        SetMainForm(form);
-        ASSERT_TRUE(form->Open(nullptr));
-        ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
+        std::map<std::string, wxRect> rects;
+        for (const auto& [name, control] : form->Controls())
+            rects[name] = control->GetNative()->GetRect();
+        return rects;
     }
-    void TearDown() override
+    bool WidenBy(int dx)
     {
-        delete form;
-        SetMainForm(nullptr);
+        const wxSize client = form->GetClientNative()->GetSize();
+        return GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), client.x + dx, client.y);
     }
-
     wxRect Rect(const std::string& name) { return form->Controls().at(name)->GetNative()->GetRect(); }
 };
 
@@ -98,7 +102,8 @@ TEST_F(OpenMainWindow, PlacesControlsAtTheirDialogUnitPositions)
         const wxRect at = native->GetRect();
         EXPECT_NEAR(at.x, control.rect.x * sx, rounding) << control.id;
         EXPECT_NEAR(at.y, control.rect.y * sy, rounding) << control.id;
-        if (control.windowClass != "COMBOBOX") {
+        const bool pictureButton = control.windowClass == "BUTTON" && (control.style & imageButtonStyle);
+        if (control.windowClass != "COMBOBOX" && !pictureButton) {
             EXPECT_NEAR(at.width, control.rect.cx * sx, rounding) << control.id;
             EXPECT_NEAR(at.height, control.rect.cy * sy, rounding) << control.id;
         }
@@ -172,5 +177,166 @@ INSTANTIATE_TEST_SUITE_P(MainOrNot, ClosingTheWindow, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) {
                              return info.param ? "MainWindow" : "AnotherWindow";
                          });
+
+TEST_F(OpenMainWindow, ThePopupHoldsItsMembersWithTheirKeyLabels)
+{
+    ASSERT_NE(form->popup_1, nullptr);
+    for (const auto& [member, commandId] : form->PopupMembers()) {
+        ASSERT_NE(member, nullptr) << commandId;
+        if (commandId) {
+            EXPECT_EQ(static_cast<WMenuItem*>(member)->GetCommandId(), commandId);
+        }
+    }
+    const std::pair<WInt, const char*> texts[] = {
+        {10001, "Zero Matrix\tCtrl+0"}, {10002, "Identiry Matrix\tCtrl+1"}, {10003, "Ranfom Matrix\tCtrl+`"},
+        {10006, "Small Icons\tF5"},     {10007, "Large Icons\tF6"},         {10008, "List\tF7"},
+        {10009, "Report\tF8"},          {10012, "All\tCtrl+A"},             {10013, "None\tCtrl+N"},
+        {10014, "Invert\tCtrl+I"},      {10017, "Addition\t+"},             {10018, "Subtract\t-"},
+        {10019, "Multiply\t*"},         {10020, "Divide"},                  {10021, "Transpose"},
+        {10022, "Invert"},              {10024, "Clear\tCtrl+C"},           {10025, "Rename\tAlt+F2"},
+        {10026, "Delete\tAlt+F9"},      {10028, "Properties\tAlt+F10"},
+    };
+    for (const auto& [commandId, text] : texts) {
+        WMenuItem* item = form->Item(commandId);
+        ASSERT_NE(item, nullptr) << commandId;
+        EXPECT_EQ(item->GetText(), WString(text));
+        EXPECT_EQ(item->GetDefault(), commandId == 10028) << commandId;
+        EXPECT_EQ(item->GetChecked(), commandId == 10009) << commandId;
+    }
+}
+
+// The keys of the accelerator table, pressed on the real keyboard with the focus on a control.
+struct KeyCase {
+    unsigned long key;
+    std::vector<unsigned long> modifiers;
+    WInt commandId;
+};
+
+TEST_F(OpenMainWindow, EachKeyChoosesItsItemWhereverTheFocusIs)
+{
+    const KeyCase keys[] = {
+        {XK_0, {XK_Control_L}, 10001},    {XK_1, {XK_Control_L}, 10002},   {XK_grave, {XK_Control_L}, 10003},
+        {XK_F5, {}, 10006},               {XK_F6, {}, 10007},              {XK_F7, {}, 10008},
+        {XK_F8, {}, 10009},               {XK_a, {XK_Control_L}, 10012},   {XK_n, {XK_Control_L}, 10013},
+        {XK_i, {XK_Control_L}, 10014},    {XK_KP_Add, {}, 10017},          {XK_KP_Subtract, {}, 10018},
+        {XK_KP_Multiply, {}, 10019},      {XK_c, {XK_Control_L}, 10024},   {XK_F2, {XK_Alt_L}, 10025},
+        {XK_F9, {XK_Alt_L}, 10026},       {XK_F10, {XK_Alt_L}, 10028},
+    };
+    Recorder recorder;
+    for (const auto& [member, commandId] : form->PopupMembers())
+        if (commandId)
+            recorder.Listen(member, ClickEvent);
+    for (WWindow* focus : {static_cast<WWindow*>(form->lv_1), static_cast<WWindow*>(form->textb_A)}) {
+        for (const KeyCase& key : keys) {
+            recorder.heard.clear();
+            focus->SetFocus();
+            GuiTest::PumpFor(20);
+            XInput input;
+            input.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(key.key, key.modifiers).Pause(50);
+            ASSERT_TRUE(input.Play());
+            GuiTest::PumpFor(20);
+            ASSERT_EQ(recorder.heard.size(), 1u) << key.commandId << " on " << focus->GetName().Std();
+            EXPECT_EQ(static_cast<WMenuItem*>(recorder.heard[0])->GetCommandId(), key.commandId);
+        }
+    }
+}
+
+TEST_F(OpenMainWindow, RightClickingTheListShowsThePopupEndingInProperties)
+{
+    Recorder recorder;
+    recorder.Listen(form->Item(10028), ClickEvent);
+    wxWindow* list = form->lv_1->GetNative();
+    const wxSize size = list->GetClientSize();
+    XInput input;
+    input.MoveTo(XInput::OnScreen(list, {size.x / 2, size.y / 2}))
+        .Press(3)
+        .Release(3)
+        .Pause(300)
+        .Key(XK_Up)
+        .Pause(100)
+        .Key(XK_Return)
+        .Pause(100);
+    ASSERT_TRUE(input.Play());
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return !recorder.heard.empty(); }));
+    EXPECT_EQ(recorder.heard, std::vector<WObject*>{form->Item(10028)});
+}
+
+TEST_F(OpenMainWindow, EscClicksQuitAndNoButtonIsTheDefault)
+{
+    EXPECT_EQ(form->GetDefaultButton(), nullptr);
+    EXPECT_EQ(form->GetCancelButton(), form->pictbttn_quit);
+    Recorder recorder;
+    recorder.Listen(form->pictbttn_quit, ClickEvent);
+    form->lv_1->SetFocus();
+    XInput input;
+    input.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(XK_Escape).Pause(50);
+    ASSERT_TRUE(input.Play());
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return !recorder.heard.empty(); }));
+    EXPECT_EQ(recorder.heard, std::vector<WObject*>{form->pictbttn_quit});
+}
+
+TEST_F(OpenMainWindow, OnlyFiveControlsHaveToolTips)
+{
+    const std::map<std::string, std::string> tips = {
+        {"cb_eval", "Equals. Performs calculation"},
+        {"textb_A", "First operand Slot. Drag a Matrix Icon to set."},
+        {"textb_B", "Second operand Slot. Drag a Matrix Icon to set."},
+        {"pictbttn_quit", "Quit"},
+        {"lv_1", "Matrix Container. Drag Icons from here to the operand slots below"},
+    };
+    for (const auto& [name, control] : form->Controls()) {
+        const auto tip = tips.find(name);
+        EXPECT_EQ(control->GetNative()->GetToolTipText().utf8_string(), tip == tips.end() ? "" : tip->second)
+            << name;
+    }
+}
+
+TEST_F(OpenMainWindow, TheOperatorBoxOffersTheSevenWordsAndTheCheckBoxStartsOff)
+{
+    const char* words[] = {"copy", "add", "sub", "mul", "div", "xps", "inv"};
+    ASSERT_EQ(form->combo_ops->GetCount(), 7);
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(form->combo_ops->GetString(k), WString(words[k]));
+    EXPECT_EQ(form->combo_ops->GetText(), WString("copy"));
+    EXPECT_FALSE(form->checkbox_1->GetChecked());
+}
+
+TEST_F(OpenMainWindow, PictureButtonsAreFourPixelsLargerThanTheIconAtTheirTemplateCorner)
+{
+    const wxSize icon(wxSystemSettings::GetMetric(wxSYS_ICON_X), wxSystemSettings::GetMetric(wxSYS_ICON_Y));
+    const DialogTemplate* dialog = EmbeddedResources::Program().FindDialog("ID_FormMain");
+    ASSERT_NE(dialog, nullptr);
+    for (WPictureButton* button : form->PictureButtons()) {
+        wxWindow* native = button->GetNative();
+        const PixelRect at = form->DialogToPixels(dialog->FindControl(native->GetId())->rect);
+        EXPECT_EQ(native->GetRect(), wxRect(at.x, at.y, icon.x + 4, icon.y + 4)) << button->GetName().Std();
+    }
+}
+
+TEST_F(OpenMainWindow, OnePixelAtATimeAddsUpAndABackAndForthReturnsEverything)
+{
+    const std::map<std::string, wxRect> start = Rects();
+    ASSERT_TRUE(WidenBy(1));
+    EXPECT_EQ(Rects().at("cb_eval").x, start.at("cb_eval").x) << "half a pixel is kept";
+    EXPECT_EQ(Rects().at("pictbttn_quit").x, start.at("pictbttn_quit").x + 1);
+    ASSERT_TRUE(WidenBy(1));
+    EXPECT_EQ(Rects().at("cb_eval").x, start.at("cb_eval").x + 1) << "and added to the next";
+    EXPECT_EQ(Rects().at("combo_ops").width, start.at("combo_ops").width);
+    ASSERT_TRUE(WidenBy(-2));
+    ASSERT_TRUE(WidenBy(3));
+    ASSERT_TRUE(WidenBy(-3));
+    EXPECT_EQ(Rects(), start);
+}
+
+TEST_F(OpenMainWindow, AListNarrowedBelowNothingStaysAtZeroAndGrowsBackExactly)
+{
+    const std::map<std::string, wxRect> start = Rects();
+    const int beyond = start.at("lv_1").width + 20;
+    ASSERT_TRUE(WidenBy(-beyond));
+    EXPECT_EQ(Rects().at("lv_1").width, 0);
+    EXPECT_EQ(Rects().at("groupb_5").width, start.at("groupb_5").width - beyond);
+    ASSERT_TRUE(WidenBy(beyond));
+    EXPECT_EQ(Rects(), start);
+}
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

@@ -1,5 +1,6 @@
 #include "platform/ui/native/TextFit.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/FontFamily.hpp"
 
 #include <algorithm>

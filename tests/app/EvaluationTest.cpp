@@ -1,0 +1,274 @@
+#include "MainWindowFixture.hpp"
+#include "XCursorWatch.hpp"
+#include "XInput.hpp"
+
+#include "engine/Korvane.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <wx/listctrl.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Listed {
+    std::uint32_t rows;
+    std::uint32_t cols;
+    const char* name;
+    const char* comment;
+};
+
+using Operands = std::vector<Korvane>;
+// The engine's own operation on copies of the listed matrices, for the result's bits.
+using Expected = std::function<Korvane(Operands&)>;
+
+struct Case {
+    const char* title;
+    const char* word;
+    std::vector<Listed> listed;
+    WInt first;
+    WInt second;
+    // The comment of the listed result; null when nothing is listed.
+    const char* comment;
+    Expected expected;
+    // The message shown, caption first; empty for none.
+    std::string message;
+};
+
+// Names the case in the test's output.
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+const std::string needsOne = "Matrix Operation: Operation needs only one parameter.";
+const std::string needsTwo = "Matrix Operation: Operation needs two parameters.";
+const std::string nullOperation = "Matrix Operation: Null Operation. No operator used.";
+
+const Listed a33{3, 3, "A", ""};
+const Listed b33{3, 3, "B", ""};
+const Listed identity{3, 3, "B", "Identity"};
+const Listed plus{3, 3, "P", "A+B"};
+const Listed minus{3, 3, "M", "C-D"};
+
+const std::vector<Case> decisionTable = {
+    // No operand: only the empty word says anything.
+    {"CopyOfNothing", "copy", {a33}, -1, -1, nullptr, {}, ""},
+    {"AddOfNothing", "add", {a33}, -1, -1, nullptr, {}, ""},
+    {"SubOfNothing", "sub", {a33}, -1, -1, nullptr, {}, ""},
+    {"MulOfNothing", "mul", {a33}, -1, -1, nullptr, {}, ""},
+    {"DivOfNothing", "div", {a33}, -1, -1, nullptr, {}, ""},
+    {"XpsOfNothing", "xps", {a33}, -1, -1, nullptr, {}, ""},
+    {"InvOfNothing", "inv", {a33}, -1, -1, nullptr, {}, ""},
+    {"NoWordNoOperand", "", {a33}, -1, -1, nullptr, {}, nullOperation},
+    // One operand.
+    {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, "Random", [](Operands& m) { return m[0]; }, ""},
+    {"AddOfOne", "add", {a33}, 0, -1, "A", [](Operands& m) { return m[0]; }, ""},
+    {"SubOfOne", "sub", {a33}, 0, -1, "-A", [](Operands& m) { return -m[0]; }, ""},
+    {"SubOfSigned", "sub", {plus}, 0, -1, "-(A+B)", [](Operands& m) { return -m[0]; }, ""},
+    {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, "-B", [](Operands& m) { return -m[1]; }, ""},
+    {"MulOfOne", "mul", {a33}, 0, -1, nullptr, {}, needsTwo},
+    {"DivOfOne", "div", {a33}, -1, 0, nullptr, {}, needsTwo},
+    {"XpsOfTestMatrix", "xps", {{6, 2, "A", "Test Matrix"}}, 0, -1, "~Test Matrix",
+     [](Operands& m) { return Transposed(m[0]); }, ""},
+    {"XpsOfSigned", "xps", {minus}, 0, -1, "~(C-D)", [](Operands& m) { return Transposed(m[0]); }, ""},
+    {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, nullptr, {}, ""},
+    {"InvOfOne", "inv", {a33}, 0, -1, "!A", [](Operands& m) { return Inverted(m[0]); }, ""},
+    {"InvOfSigned", "inv", {plus}, 0, -1, "!(A+B)", [](Operands& m) { return Inverted(m[0]); }, ""},
+    {"InvOfNonSquare", "inv", {{2, 3, "A", ""}}, 0, -1, "!A", [](Operands& m) { return Inverted(m[0]); }, ""},
+    {"NoWordOneOperand", "", {a33}, 0, -1, nullptr, {}, nullOperation},
+    // Two operands.
+    {"CopyOfTwo", "copy", {a33, b33}, 0, 1, nullptr, {}, needsOne},
+    {"XpsOfTwo", "xps", {a33, b33}, 0, 1, nullptr, {}, needsOne},
+    {"InvOfTwo", "inv", {a33, b33}, 0, 1, nullptr, {}, needsOne},
+    {"AddNameAndComment", "add", {a33, identity}, 0, 1, "A+Identity",
+     [](Operands& m) { return m[0] + m[1]; }, ""},
+    {"MulNameAndComment", "mul", {a33, identity}, 0, 1, "A*Identity",
+     [](Operands& m) { return m[0] * m[1]; }, ""},
+    {"SubOfTwoSigned", "sub", {plus, minus}, 0, 1, "A+B-C-D", [](Operands& m) { return m[0] - m[1]; }, ""},
+    {"AddOfTwoSigned", "add", {plus, minus}, 0, 1, "A+B+C-D", [](Operands& m) { return m[0] + m[1]; }, ""},
+    {"MulOfTwoSigned", "mul", {plus, minus}, 0, 1, "(A+B)*(C-D)", [](Operands& m) { return m[0] * m[1]; }, ""},
+    {"MulOfTheSecondSigned", "mul", {a33, minus}, 0, 1, "A*(C-D)", [](Operands& m) { return m[0] * m[1]; }, ""},
+    {"DivOfTwo", "div", {a33, {3, 2, "B", ""}}, 0, 1, "A/B", [](Operands& m) { return LeftDivide(m[0], m[1]); }, ""},
+    {"DivOfTwoSigned", "div", {plus, minus}, 0, 1, "(A+B)/(C-D)",
+     [](Operands& m) { return LeftDivide(m[0], m[1]); }, ""},
+    {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, "B-A", [](Operands& m) { return m[1] - m[0]; }, ""},
+    {"TheSameItemInBothSlots", "add", {a33}, 0, 0, "A+A", [](Operands& m) { return m[0] + m[0]; }, ""},
+    {"EmptyInnerSizes", "mul", {{2, 0, "A", ""}, {0, 3, "B", ""}}, 0, 1, "A*B",
+     [](Operands& m) { return m[0] * m[1]; }, ""},
+    {"NoWordTwoOperands", "", {a33, b33}, 0, 1, nullptr, {}, nullOperation},
+    // Mismatched sizes add nothing and say nothing.
+    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, nullptr, {}, ""},
+    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, nullptr, {}, ""},
+    {"DivOfUnequalRowCounts", "div", {{2, 2, "A", ""}, {3, 1, "B", ""}}, 0, 1, nullptr, {}, ""},
+};
+
+class DecisionTable : public MainWindow, public testing::WithParamInterface<Case> {};
+
+TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
+{
+    const Case& c = GetParam();
+    for (const Listed& listed : c.listed)
+        List(listed.rows, listed.cols, listed.name, listed.comment);
+    SetOperands(c.first, c.second);
+    form->combo_ops->SetText(c.word);
+    ASSERT_EQ(form->combo_ops->GetText(), WString(c.word));
+    Operands before;
+    for (WInt i = 0; i < static_cast<WInt>(c.listed.size()); ++i)
+        before.push_back(MatrixAt(i));
+    const std::string boxA = form->textb_A->GetText().Std();
+    const std::string boxB = form->textb_B->GetText().Std();
+
+    std::vector<std::string> messages;
+    {
+        ModalScript script({Answer("OK", &messages)});
+        Press(form->cb_eval);
+        GuiTest::Pump();
+    }
+
+    EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    for (WInt i = 0; i < static_cast<WInt>(c.listed.size()); ++i)
+        EXPECT_TRUE(SameBits(before[i], MatrixAt(i))) << "operand " << i << " is left as it was";
+    const WInt count = static_cast<WInt>(c.listed.size());
+    if (!c.comment) {
+        EXPECT_EQ(form->lv_1->GetCount(), count) << "nothing is listed";
+        EXPECT_EQ(form->firstSlot, c.first);
+        EXPECT_EQ(form->secondSlot, c.second);
+        EXPECT_EQ(form->textb_A->GetText().Std(), boxA);
+        EXPECT_EQ(form->textb_B->GetText().Std(), boxB);
+        return;
+    }
+    ASSERT_EQ(form->lv_1->GetCount(), count + 1);
+    const std::string defaultName(1, static_cast<char>('A' + count));
+    EXPECT_EQ(NameAt(count), defaultName);
+    EXPECT_EQ(CommentAt(count), c.comment);
+    Operands operands = before;
+    const Korvane expected = c.expected(operands);
+    EXPECT_TRUE(SameBits(expected, MatrixAt(count)));
+    EXPECT_EQ(form->lv_1->GetItemText(count, 1), FormMain::SizeText(expected));
+    EXPECT_EQ(form->firstSlot, count);
+    EXPECT_EQ(form->secondSlot, -1);
+    EXPECT_EQ(form->textb_A->GetText().Std(), defaultName);
+    EXPECT_EQ(form->textb_B->GetText().Std(), "");
+    auto* list = dynamic_cast<wxListCtrl*>(Native(form->lv_1));
+    ASSERT_NE(list, nullptr);
+    EXPECT_NE(list->GetEditControl(), nullptr) << "the new item's name is being edited";
+}
+
+INSTANTIATE_TEST_SUITE_P(WordsByOperands, DecisionTable, testing::ValuesIn(decisionTable),
+                         [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
+
+using Evaluation = MainWindow;
+
+TEST_F(Evaluation, WithShowResultContentsTheViewerOpensOnTheResultAndItsNameFillsTheFirstBox)
+{
+    List(2, 2, "A", "");
+    List(2, 2, "B", "");
+    SetOperands(0, 1);
+    form->textb_A->SetText("old");
+    form->combo_ops->SetText("add");
+    GuiTest::Click(Native(form->checkbox_1));
+    ASSERT_TRUE(form->checkbox_1->GetChecked());
+    std::string boxAWhileViewing;
+    wxString viewerTitle;
+    {
+        ModalScript script({[&](wxWindow* viewer) {
+            boxAWhileViewing = form->textb_A->GetText().Std();
+            viewerTitle = viewer->GetLabel();
+            ModalScript::ClickButton("OK")(viewer);
+        }});
+        Press(form->cb_eval);
+        EXPECT_EQ(script.Seen(), 1);
+    }
+    EXPECT_EQ(boxAWhileViewing, "old") << "the box is written once the viewer has closed";
+    EXPECT_EQ(form->textb_A->GetText().Std(), "C");
+    EXPECT_EQ(form->firstSlot, 2);
+    EXPECT_EQ(CommentAt(2), "A+B");
+    auto* list = dynamic_cast<wxListCtrl*>(Native(form->lv_1));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->GetEditControl(), nullptr) << "no rename after the viewer";
+}
+
+TEST_F(Evaluation, TheResultBecomesTheFirstOperandOfTheNextEvaluation)
+{
+    List(3, 3, "A", "");
+    List(3, 3, "B", "");
+    SetOperands(0, 1);
+    form->combo_ops->SetText("add");
+    Press(form->cb_eval);
+    XInput escape;
+    escape.MoveTo(XInput::OnScreen(form->GetClientNative(), {5, 5})).Key(XK_Escape).Pause(50);
+    ASSERT_TRUE(escape.Play());
+    ASSERT_NE(form->GetNative(), nullptr) << "Esc ended the rename, not the window";
+    SetOperands(form->firstSlot, 0);
+    form->combo_ops->SetText("mul");
+    Press(form->cb_eval);
+    ASSERT_EQ(form->lv_1->GetCount(), 4);
+    EXPECT_EQ(CommentAt(3), "(A+B)*A");
+    EXPECT_TRUE(SameBits((MatrixAt(0) + MatrixAt(1)) * MatrixAt(0), MatrixAt(3)));
+}
+
+TEST_F(Evaluation, AResultTooLargeToHoldIsReportedAndNothingIsListed)
+{
+    List(32768, 1, "A", "");
+    List(1, 32768, "B", "");
+    SetOperands(0, 1);
+    const Korvane a = MatrixAt(0);
+    const Korvane b = MatrixAt(1);
+    form->combo_ops->SetText("mul");
+    std::vector<std::string> messages;
+    {
+        ModalScript script({Answer("OK", &messages)});
+        Press(form->cb_eval);
+    }
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Matrix Operation: ", 0), 0u) << messages[0];
+    EXPECT_NE(messages[0].find("32768 x 32768"), std::string::npos) << messages[0];
+    EXPECT_EQ(form->lv_1->GetCount(), 2);
+    EXPECT_TRUE(SameBits(a, MatrixAt(0)));
+    EXPECT_TRUE(SameBits(b, MatrixAt(1)));
+    EXPECT_EQ(form->firstSlot, 0);
+    EXPECT_EQ(form->secondSlot, 1);
+    EXPECT_FALSE(wxIsBusy()) << "the busy pointer is gone";
+
+    form->combo_ops->SetText("add");
+    SetOperands(0, 0);
+    Press(form->cb_eval);
+    EXPECT_EQ(form->lv_1->GetCount(), 3) << "the program goes on working";
+}
+
+TEST_F(Evaluation, TheBusyPointerShowsWhileALargeProductIsComputedAndGoesAfterwards)
+{
+    List(2000, 2000, "A", "");
+    List(2000, 2000, "B", "");
+    SetOperands(0, 1);
+    form->combo_ops->SetText("mul");
+    XInput input;
+    input.MoveTo(CentreOnScreen(Native(form->cb_eval))).Pause(50);
+    ASSERT_TRUE(input.Play());
+    GuiTest::PumpFor(100);
+    XCursorWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    GuiTest::PumpFor(100);
+    Press(form->cb_eval);
+    GuiTest::PumpFor(300);
+    const std::vector<std::uint64_t> images = watch.Stop();
+    EXPECT_EQ(form->lv_1->GetCount(), 3);
+    ASSERT_GE(images.size(), 3u) << "the pointer changed while the product was computed";
+    EXPECT_EQ(images.front(), images.back()) << "and came back afterwards";
+}
+
+TEST(NeedsParentheses, OnlyAPlusOrAMinusCounts)
+{
+    for (const char* label : {"+", "-", "A+B", "-1", "x-", "Test Matrix+"})
+        EXPECT_TRUE(FormMain::NeedsParentheses(label)) << label;
+    for (const char* label : {"", "A", "A*B", "A/B", "!A", "~A", "(A)", "Test Matrix"})
+        EXPECT_FALSE(FormMain::NeedsParentheses(label)) << label;
+}
+
+} // namespace

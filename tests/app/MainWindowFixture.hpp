@@ -1,0 +1,82 @@
+#pragma once
+
+#include "GuiTest.hpp"
+#include "ModalScript.hpp"
+
+#include "app/ApplicationClass.hpp"
+#include "app/FormMain.hpp"
+#include "engine/Korvane.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+
+#include <gtest/gtest.h>
+#include <wx/window.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// The main window as the program opens it, the start-up help cancelled, with its state and
+// controls in reach of the tests.
+class MainWindow : public testing::Test {
+protected:
+    struct Probe : FormMain {
+        using FormMain::firstSlot;
+        using FormMain::secondSlot;
+        using FormMain::statusBar;
+        using FormMain::cb_eval;
+        using FormMain::textb_A;
+        using FormMain::textb_B;
+        using FormMain::lv_1;
+        using FormMain::combo_ops;
+        using FormMain::checkbox_1;
+        using FormMain::pictbttn_quit;
+        using FormMain::pictbttn_new;
+        using FormMain::pictbttn_del;
+        using FormMain::pictbttn_ren;
+        using FormMain::pictbttn_shw;
+        using FormMain::pictbttn_swap;
+        using FormMain::pictbttn_help;
+        using FormMain::cb_show_A;
+        using FormMain::cb_show_B;
+        using FormMain::cb_clear_A;
+        using FormMain::cb_1;
+        using FormMain::popup_1;
+        using FormMain::itemSmallIcons;
+        using FormMain::itemLargeIcons;
+        using FormMain::itemList;
+        using FormMain::itemReport;
+    };
+
+    Probe* form = nullptr;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Lists a matrix of random values under the name (the default name when empty).
+    WInt List(std::uint32_t rows, std::uint32_t cols, const char* name = "", const char* comment = "");
+    Korvane& MatrixAt(WInt index) const;
+    std::string NameAt(WInt index) const;
+    std::string CommentAt(WInt index) const;
+    // Puts an item into an operand slot with its name in the box, as a drop leaves them.
+    void SetOperands(WInt first, WInt second);
+
+    // The native window of a control or of the form.
+    static wxWindow* Native(const WWindow* window) { return window->GetNative(); }
+    wxWindow* TopLevel() const;
+    // The middle of a window, on the screen.
+    static wxPoint CentreOnScreen(const wxWindow* window);
+    // Dispatches until the condition holds, for what real input makes happen.
+    static bool Eventually(const std::function<bool()>& condition) { return GuiTest::WaitUntil(condition, 3000); }
+    // A native click on a button of the main window.
+    static void Press(const WWindow* button) { GuiTest::Click(button->GetNative()); }
+};
+
+// The text of a message box: its static texts, joined.
+std::string MessageTextOf(wxWindow* box);
+
+// A modal step that notes the caption and text of a message box and answers it with a button.
+ModalScript::Step Answer(const char* button, std::vector<std::string>* seen = nullptr);
+
+// Whether two matrices have the same size and the same bits in every element.
+testing::AssertionResult SameBits(Korvane expected, Korvane actual);
