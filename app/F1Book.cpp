@@ -8,12 +8,6 @@ WLong F1Book::GetCount(WDispid id)
     return result.AsI4().value_or(0);
 }
 
-void F1Book::Put(WDispid id, std::initializer_list<WVariant> args)
-{
-    WVariant unused;
-    Invoke(id, WInvokeKind::PropertyPut, args, unused);
-}
-
 void F1Book::Call(WDispid id)
 {
     WVariant unused;
@@ -22,48 +16,35 @@ void F1Book::Call(WDispid id)
 
 WLong F1Book::GetRowCount()
 {
-    return GetCount(RowCountId);
+    return GetCount(SheetDispid::RowCount);
 }
 
 void F1Book::SetRowCount(WLong count)
 {
-    Put(RowCountId, {count});
+    Put(SheetDispid::RowCount, {count});
 }
 
 WLong F1Book::GetColumnCount()
 {
-    return GetCount(ColumnCountId);
+    return GetCount(SheetDispid::ColumnCount);
 }
 
 void F1Book::SetColumnCount(WLong count)
 {
-    Put(ColumnCountId, {count});
-}
-
-double F1Book::GetCellValue(WLong row, WLong col)
-{
-    WVariant result;
-    if (!Invoke(CellValueId, WInvokeKind::PropertyGet, {row, col}, result))
-        return 0.0;
-    return result.AsNumber().value_or(0.0);
-}
-
-void F1Book::SetCellValue(WLong row, WLong col, double value)
-{
-    Put(CellValueId, {row, col, value});
+    Put(SheetDispid::ColumnCount, {count});
 }
 
 void F1Book::SetDisplayFormat(const WBString& format)
 {
-    Put(DisplayFormatId, {format});
+    Put(SheetDispid::DisplayFormat, {format});
 }
 
 void F1Book::GeneralFormatCommand()
 {
-    Call(GeneralFormatCommandId);
+    Call(SheetDispid::GeneralFormatCommand);
 }
 
 void F1Book::ScientificFormatCommand()
 {
-    Call(ScientificFormatCommandId);
+    Call(SheetDispid::ScientificFormatCommand);
 }

@@ -12,23 +12,27 @@ WBool FormVal::Edit(WWindow* parent, WString& name, Korvane& matrix, WString& co
     this->matrix = matrix;
     this->name = name;
     this->comment = comment;
+    handedIn = &matrix;
     Open(parent);
+    handedIn = nullptr;
     matrix = this->matrix;
     name = this->name;
     comment = this->comment;
     return GetResult() != 0;
 }
 
-// Visits the matrix's elements rows outer, columns inner. The counters are wider than the counts
-// so that a count of 2^32 - 1 still ends the loop, and a matrix without columns is not walked
-// row by row for nothing.
+// Visits the matrix's elements in storage order, columns outer, rows inner: each visit reaches
+// its own element and cell only, so no order shows in the result, and this one walks the matrix
+// and the sheet's cells through memory once. The counters are wider than the counts so that a
+// count of 2^32 - 1 still ends the loop, and a matrix without rows is not walked column by
+// column for nothing.
 template <typename Visit>
 void FormVal::ForEachElement(Visit visit)
 {
-    if (matrix.Cols() == 0)
+    if (matrix.Rows() == 0)
         return;
-    for (std::uint64_t i = 1; i <= matrix.Rows(); ++i)
-        for (std::uint64_t j = 1; j <= matrix.Cols(); ++j)
+    for (std::uint64_t j = 1; j <= matrix.Cols(); ++j)
+        for (std::uint64_t i = 1; i <= matrix.Rows(); ++i)
             visit(static_cast<WUInt>(i), static_cast<WUInt>(j));
 }
 
@@ -36,7 +40,7 @@ WBool FormVal::FormSetUp(WObject*, WEventData*)
 {
     F1Book_1->SetRowCount(matrix.Rows());
     F1Book_1->SetColumnCount(matrix.Cols());
-    ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.At(i, j)); });
+    ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.Value(i, j)); });
     textb_1->SetText(name);
     textb_2->SetText(comment);
     return false;
@@ -46,18 +50,39 @@ WBool FormVal::FormSetUp(WObject*, WEventData*)
 // to give, and the matrix then stays as it came rather than being emptied.
 WBool FormVal::ReadMatrixFromSheet()
 {
-    if (!F1Book_1->GetNative())
+    if (!F1Book_1->HasWindow())
         return true;
     WLong c = F1Book_1->GetColumnCount();
     WLong r = F1Book_1->GetRowCount();
     try {
-        matrix.SetSize(r, c);
+        RebuildFromSheet(r, c);
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
         return false;
     }
-    ForEachElement([&](WUInt i, WUInt j) { matrix.At(i, j) = F1Book_1->GetCellValue(i, j); });
     return true;
+}
+
+// The caller's matrix takes this one's value when Edit returns. Meanwhile it lets go of the block
+// that the two share, so that a resize to the same size refills that block instead of taking a
+// second one, and it shares the result, or the block as it was when the resize fails, before
+// anything else can run.
+void FormVal::RebuildFromSheet(WLong rows, WLong cols)
+{
+    struct ShareAgain {
+        Korvane* caller;
+        const Korvane& matrix;
+        ~ShareAgain()
+        {
+            if (caller)
+                *caller = matrix;
+        }
+    };
+    if (handedIn)
+        *handedIn = Korvane();
+    const ShareAgain shareAgain{handedIn, matrix};
+    matrix.SetSize(rows, cols);
+    ForEachElement([&](WUInt i, WUInt j) { matrix.At(i, j) = F1Book_1->GetCellValue(i, j); });
 }
 
 WBool FormVal::OKClick(WObject*, WEventData*)

@@ -25,10 +25,13 @@ public:
 
 private:
     WBool ReadMatrixFromSheet();
+    void RebuildFromSheet(WLong rows, WLong cols);
     template <typename Visit>
     void ForEachElement(Visit visit);
 
     WString name;
     Korvane matrix;
     WString comment;
+    // The caller's matrix while Edit runs.
+    Korvane* handedIn = nullptr;
 };

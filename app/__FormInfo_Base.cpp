@@ -72,7 +72,8 @@ __FormInfo_Base::__FormInfo_Base() : activeRecord(nullptr), frame(*this, FormFra
         {optb_1, {.id = 115, .name = "optb_1", .toolTip = "Creates a matrix of zeros (Default)"}},
         {optb_2, {.id = 116, .name = "optb_2", .toolTip = "Creates an identity matrix."}},
         {optb_3, {.id = 117, .name = "optb_3", .toolTip = "Creates a matrix with random elements."}},
-        {textb_4, {.id = 118, .name = "textb_4", .font = "14.MS Sans Serif", .toolTip = "Matrix index in the list box"}},
+        {textb_4,
+         {.id = 118, .name = "textb_4", .font = "14.MS Sans Serif", .toolTip = "Matrix index in the list box"}},
         {checkbox_1,
          {.id = 119,
           .name = "checkbox_1",
@@ -111,7 +112,7 @@ void __FormInfo_Base::SetFDXDefaults(FormInfoFDXStruct* record)
 WBool __FormInfo_Base::Open(WWindow* parent, FormInfoFDXStruct* record)
 {
     // A dialog that runs already keeps its record.
-    if (GetNative())
+    if (HasWindow())
         return false;
     if (!record) {
         record = &embeddedRecord;
@@ -147,7 +148,7 @@ WBool __FormInfo_Base::FormCreate(WObject*, WEventData* event)
 void __FormInfo_Base::LinkData()
 {
     const std::pair<WTextBox*, WString*> texts[] = {
-        {textb_1, &activeRecord->name},  {textb_2, &activeRecord->rows},   {textb_3, &activeRecord->columns},
+        {textb_1, &activeRecord->name},  {textb_2, &activeRecord->rows},    {textb_3, &activeRecord->columns},
         {textb_4, &activeRecord->index}, {textb_5, &activeRecord->comment},
     };
     for (const auto& [box, field] : texts)

@@ -34,7 +34,6 @@ public:
     virtual void SetTabOrder();
 
 protected:
-
     FormInfoFDXStruct embeddedRecord;
     FormInfoFDXStruct* activeRecord;
 

@@ -1,5 +1,5 @@
 #include "app/WinMain.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 
 #include <string>
 

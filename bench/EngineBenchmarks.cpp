@@ -1,8 +1,10 @@
-// Times the engine's product, inverse and left division against single-threaded
-// OpenBLAS and LAPACKE on the same matrices, and prints the ratios.
+// Times the engine's product, inverse and left division against OpenBLAS and LAPACKE on
+// the same matrices, on one thread and on all the engine's threads, beside the peak that
+// the machine allows, and prints the ratios.
 
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,14 +13,34 @@
 #include <cblas.h>
 #include <lapacke.h>
 
+#include "bench/PeakProbe.hpp"
 #include "bench/RatioReporter.hpp"
+#include "engine/EngineThreads.hpp"
+#include "engine/KernelPath.hpp"
 #include "engine/Korvane.hpp"
 
 namespace {
 
 using Block = std::vector<double>;
 
-const std::vector<int> sizes = {250, 500, 1000, 2000};
+const std::vector<int> sizes = {250, 500, 1000, 2000, 4000};
+
+// One thread, and the engine's thread count when that is more.
+std::vector<unsigned> ThreadCounts()
+{
+    if (EngineThreads::Limit() > 1) {
+        return {1, EngineThreads::Limit()};
+    }
+    return {1};
+}
+
+// Both sides on a benchmark's thread count: the engine on one thread or by its own choice,
+// OpenBLAS on exactly that many.
+void UseThreads(unsigned threads)
+{
+    EngineThreads::Force(threads == 1 ? 1 : 0);
+    openblas_set_num_threads(static_cast<int>(threads));
+}
 
 // Random entries in [-1, 1] with n added on the diagonal: every pivot lies on the
 // diagonal and the values stay far from overflow and denormals.
@@ -129,22 +151,124 @@ const std::vector<Operation> operations = {
     {"LeftDivide", EngineLeftDivide, ReferenceLeftDivide},
 };
 
+std::string RunName(const std::string& operation, const std::string& side, unsigned threads,
+                    int n)
+{
+    return operation + "/" + side + "/" + std::to_string(threads) + "threads/" +
+           std::to_string(n) + "/real_time";
+}
+
+// The processor as /proc/cpuinfo names it, with its family and model numbers.
+std::string ProcessorName()
+{
+    std::ifstream info("/proc/cpuinfo");
+    std::string line;
+    std::string name;
+    std::string family;
+    std::string model;
+    const auto valueOf = [](const std::string& text) { return text.substr(text.find(':') + 2); };
+    while (std::getline(info, line) && !line.empty()) {
+        if (line.rfind("model name", 0) == 0) {
+            name = valueOf(line);
+        } else if (line.rfind("cpu family", 0) == 0) {
+            family = valueOf(line);
+        } else if (line.rfind("model\t", 0) == 0) {
+            model = valueOf(line);
+        }
+    }
+    return name + " (family " + family + ", model " + model + ")";
+}
+
+struct Peak {
+    double oneThread = 0.0;
+    double allThreads = 0.0;
+    double For(unsigned threads) const { return threads == 1 ? oneThread : allThreads; }
+};
+
+// Prints every chain's rate and returns that of the widest unfused chain, the ceiling of
+// the engine's exact arithmetic.
+Peak PrintPeaks(unsigned threads)
+{
+    std::printf("\n%-24s %12s %12s\n", "peak probe GF/s", "1 thread",
+                (std::to_string(threads) + " threads").c_str());
+    Peak widest;
+    for (PeakProbe::Chain chain : {PeakProbe::Chain::Portable, PeakProbe::Chain::Avx2,
+                                   PeakProbe::Chain::Avx512, PeakProbe::Chain::Avx2Fused,
+                                   PeakProbe::Chain::Avx512Fused}) {
+        if (!PeakProbe::Supported(chain)) {
+            std::printf("%-24s %12s %12s\n", PeakProbe::Name(chain), "-", "-");
+            continue;
+        }
+        const Peak peak{PeakProbe::Rate(chain, 1), PeakProbe::Rate(chain, threads)};
+        std::printf("%-24s %12.1f %12.1f\n", PeakProbe::Name(chain), peak.oneThread * 1e-9,
+                    peak.allThreads * 1e-9);
+        const bool fused =
+            chain == PeakProbe::Chain::Avx2Fused || chain == PeakProbe::Chain::Avx512Fused;
+        if (!fused) {
+            widest = peak;
+        }
+    }
+    return widest;
+}
+
+// Per operation, thread count and size: both times, OpenBLAS time / engine time, the
+// engine's rate counted as 2 n^3 operations, that rate against the peak (products), and the
+// engine's time against its own product's (inverse and left division).
+void PrintTable(const RatioReporter& reporter, const Peak& peak)
+{
+    std::printf("\n%-11s %7s %5s %11s %12s %7s %9s %8s %10s\n", "operation", "threads", "n",
+                "Engine ms", "OpenBLAS ms", "ratio", "Eng GF/s", "of peak", "x product");
+    for (const Operation& operation : operations) {
+        for (unsigned threads : ThreadCounts()) {
+            for (int n : sizes) {
+                const double ours = reporter.BestSeconds(RunName(operation.name, "Engine", threads, n));
+                const double theirs =
+                    reporter.BestSeconds(RunName(operation.name, "OpenBLAS", threads, n));
+                if (ours == 0.0 || theirs == 0.0) {
+                    continue;
+                }
+                const double rate = 2.0 * n * n * static_cast<double>(n) / ours;
+                const double product = reporter.BestSeconds(RunName("Product", "Engine", threads, n));
+                std::printf("%-11s %7u %5d %11.2f %12.2f %7.3f %9.1f", operation.name.c_str(),
+                            threads, n, ours * 1e3, theirs * 1e3, theirs / ours, rate * 1e-9);
+                if (operation.name == "Product") {
+                    std::printf(" %8.3f\n", rate / peak.For(threads));
+                } else if (product > 0.0) {
+                    std::printf(" %8s %10.2f\n", "", ours / product);
+                } else {
+                    std::printf("\n");
+                }
+            }
+        }
+    }
+}
+
 }
 
 int main(int argc, char** argv)
 {
-    openblas_set_num_threads(1);
-    std::printf("OpenBLAS %s, kernel %s, single thread\n", openblas_get_config(),
-                openblas_get_corename());
-    std::vector<std::string> names;
-    for (const Operation& operation : operations) {
-        names.push_back(operation.name);
-        for (int n : sizes) {
-            for (auto [side, function] : {std::pair{"/Engine", operation.engine},
-                                          std::pair{"/OpenBLAS", operation.reference}}) {
-                benchmark::RegisterBenchmark((operation.name + side).c_str(), function)
-                    ->Arg(n)
-                    ->Unit(benchmark::kMillisecond);
+    std::printf("%s; engine path %s, %u threads\n", ProcessorName().c_str(),
+                KernelPath::Name(KernelPath::Current()), EngineThreads::Limit());
+    std::printf("OpenBLAS %s, kernel %s\n", openblas_get_config(), openblas_get_corename());
+    // Each side's runs of one thread count come together: threads that one library leaves
+    // spinning after its work then never compete with the other library's.
+    for (unsigned threads : ThreadCounts()) {
+        for (const char* side : {"Engine", "OpenBLAS"}) {
+            for (const Operation& operation : operations) {
+                const auto function = side == std::string("Engine") ? operation.engine
+                                                                     : operation.reference;
+                const auto run = [function, threads](benchmark::State& state) {
+                    UseThreads(threads);
+                    function(state);
+                };
+                for (int n : sizes) {
+                    const std::string name = operation.name + "/" + side + "/" +
+                                             std::to_string(threads) + "threads";
+                    benchmark::RegisterBenchmark(name.c_str(), run)
+                        ->Arg(n)
+                        ->UseRealTime()
+                        ->Unit(benchmark::kMillisecond);
+                }
             }
         }
     }
@@ -154,7 +278,8 @@ int main(int argc, char** argv)
     }
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintRatios(names, sizes, "Engine", "OpenBLAS");
+    const Peak peak = PrintPeaks(EngineThreads::Limit());
+    PrintTable(reporter, peak);
     benchmark::Shutdown();
     return 0;
 }

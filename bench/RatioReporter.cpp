@@ -48,3 +48,9 @@ void RatioReporter::PrintRatios(const std::vector<std::string>& operations,
         }
     }
 }
+
+double RatioReporter::BestSeconds(const std::string& name) const
+{
+    const auto entry = secondsPerIteration.find(name);
+    return entry == secondsPerIteration.end() ? 0.0 : entry->second;
+}

@@ -18,6 +18,10 @@ public:
     void PrintRatios(const std::vector<std::string>& operations, const std::vector<int>& sizes,
                      const std::string& engine, const std::string& reference) const;
 
+    // The best time per iteration of the named run ("operation/side/..."), or 0 when it
+    // did not run.
+    double BestSeconds(const std::string& name) const;
+
 private:
     std::map<std::string, double> secondsPerIteration;
 };

@@ -1,14 +1,48 @@
 #include "engine/KernelPath.hpp"
 
-bool KernelPath::portableForced = false;
+#include <initializer_list>
 
-bool KernelPath::UseAvx2()
+KernelPath::Path KernelPath::limit = KernelPath::Path::Avx512;
+
+KernelPath::Path KernelPath::Current()
 {
-    static const bool supported = __builtin_cpu_supports("avx2");
-    return supported && !portableForced;
+    for (Path path : {Path::Avx512, Path::Avx2}) {
+        if (path <= limit && Supported(path)) {
+            return path;
+        }
+    }
+    return Path::Portable;
 }
 
-void KernelPath::ForcePortable(bool portable)
+bool KernelPath::Supported(Path path)
 {
-    portableForced = portable;
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    static const bool avx512 = avx2 && __builtin_cpu_supports("avx512f");
+    switch (path) {
+    case Path::Avx512:
+        return avx512;
+    case Path::Avx2:
+        return avx2;
+    case Path::Portable:
+        break;
+    }
+    return true;
+}
+
+void KernelPath::Limit(Path widest)
+{
+    limit = widest;
+}
+
+const char* KernelPath::Name(Path path)
+{
+    switch (path) {
+    case Path::Avx512:
+        return "AVX-512";
+    case Path::Avx2:
+        return "AVX2";
+    case Path::Portable:
+        break;
+    }
+    return "portable";
 }

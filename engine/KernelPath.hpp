@@ -1,12 +1,18 @@
 #pragma once
 
-// Chooses between the AVX2 kernels and the portable ones. Both give the same bits;
-// the portable path can be forced so that tests compare the two.
+// Chooses among the vector kernels: 512-bit AVX-512, 256-bit AVX2, or the portable ones.
+// Every path gives the same bits. The widest path the processor has is taken, unless a
+// narrower one is set as the limit, so that tests can compare every path.
 class KernelPath {
 public:
-    static bool UseAvx2();
-    static void ForcePortable(bool portable);
+    enum class Path { Portable, Avx2, Avx512 };
+
+    static Path Current();
+    static bool Supported(Path path);
+    // Paths wider than `widest` are not taken; Path::Avx512 lifts the limit.
+    static void Limit(Path widest);
+    static const char* Name(Path path);
 
 private:
-    static bool portableForced;
+    static Path limit;
 };

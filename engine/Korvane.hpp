@@ -42,6 +42,13 @@ public:
     double& Element(std::uint32_t i, std::uint32_t j);
     // Element at 0-based position k of the block, without growth.
     double& AtLinear(std::int32_t k);
+    // Element (i, j) inside the matrix for reading only: a shared block stays shared, so a
+    // viewer of the matrix costs no copy of it. 0.0 where the block holds no such element.
+    double Value(std::uint32_t i, std::uint32_t j) const
+    {
+        const std::size_t k = std::size_t{i} - 1 + (std::size_t{j} - 1) * rows;
+        return k < elements.Count() ? elements.Data()[k] : 0.0;
+    }
 
     // Copy of nr x nc elements from (r0, c0); a count of 0 runs to the last row or column.
     // Reading beyond this matrix grows it first.

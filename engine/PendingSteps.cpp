@@ -6,8 +6,8 @@
 #include <immintrin.h>
 
 #include "engine/ElementwiseKernel.hpp"
+#include "engine/EngineThreads.hpp"
 #include "engine/KernelPath.hpp"
-#include "engine/TiledMultiplyAdd.hpp"
 
 namespace {
 
@@ -18,6 +18,13 @@ constexpr std::size_t blockWidth = 504;
 constexpr std::size_t plainSteps = 4;
 // Halves are cut at multiples of the multiply-add's tile height where they can be.
 constexpr std::size_t alignedSteps = 8;
+// Threads take the columns in groups of this many.
+constexpr std::size_t groupColumns = 8;
+
+std::size_t ColumnGroups(std::size_t width)
+{
+    return (width + groupColumns - 1) / groupColumns;
+}
 
 // The 4 x 4 transpose of the rows a, b, c, d.
 __attribute__((target("avx2"))) void Transpose(__m256d a, __m256d b, __m256d c, __m256d d,
@@ -75,9 +82,15 @@ Avx2ReduceFourSteps(const PendingSteps::StepGroup& group)
 PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity)
     : x(x), rows(rows), cols(cols), capacity(capacity), scaled(capacity),
       reciprocals(capacity), multipliers(rows * capacity),
-      stepRows(capacity * std::min(blockWidth, cols))
+      spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)))
 {
-    TiledMultiplyAdd::Reserve(rows, capacity, std::min(blockWidth, cols));
+    const std::size_t width = std::min(blockWidth, cols);
+    rowsBefore.Reserve(rows, capacity);
+    rowsAfter.Reserve(rows, capacity);
+    for (ThreadSpace& space : spaces) {
+        space.multiplyAdd.Reserve(rows, capacity, width);
+        space.stepRows.resize(capacity * width);
+    }
 }
 
 void PendingSteps::Begin(std::size_t firstRow)
@@ -123,49 +136,60 @@ void PendingSteps::TakeEmpty()
 
 void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)
 {
-    for (std::size_t block = begin; block < stop; block += blockWidth) {
-        ApplyToBlock(s0, s1, block, std::min(blockWidth, stop - block));
-    }
-}
-
-void PendingSteps::ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin,
-                                std::size_t width)
-{
-    if (s0 == s1 || width == 0) {
+    if (s0 == s1 || begin >= stop) {
         return;
     }
-    ReducePivotRows(s0, s1, begin, width);
-    UpdateOtherRows(s0, s1, begin, width);
+    const std::size_t groups = ColumnGroups(stop - begin);
+    const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
+    const auto threads =
+        static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const std::size_t parts = EngineThreads::PartsFor(threads, groups);
+    PackOtherRows(s0, s1);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+        const std::size_t from = begin + EngineThreads::FirstPiece(groups, part, parts) * groupColumns;
+        const std::size_t to = std::min(
+            stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
+        for (std::size_t block = from; block < to; block += blockWidth) {
+            ApplyToBlock(spaces[thread], s0, s1, block, std::min(blockWidth, to - block));
+        }
+    });
+}
+
+void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1,
+                                std::size_t begin, std::size_t width)
+{
+    ReducePivotRows(space, s0, s1, begin, width);
+    UpdateOtherRows(space, s0, s1, begin, width);
 }
 
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier
 // step. Halving keeps each row's steps in order: the first half's rows take the second
 // half's steps after their own, the second half's rows take the first half's before.
-void PendingSteps::ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin,
-                                   std::size_t width)
+void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
+                                   std::size_t begin, std::size_t width)
 {
     if (s1 - s0 <= plainSteps) {
-        ReducePivotRowsPlainly(s0, s1, begin, width);
+        ReducePivotRowsPlainly(space, s0, s1, begin, width);
         return;
     }
     const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
     const std::size_t half = s0 + std::max(plainSteps, aligned);
-    ReducePivotRows(s0, half, begin, width);
-    AddSteps(s0, half, half, s1, begin, width);
-    ReducePivotRows(half, s1, begin, width);
-    AddSteps(half, s1, s0, half, begin, width);
+    ReducePivotRows(space, s0, half, begin, width);
+    AddSteps(space, s0, half, half, s1, begin, width);
+    ReducePivotRows(space, half, s1, begin, width);
+    AddSteps(space, half, s1, s0, half, begin, width);
 }
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
 // and added to the other pivot rows of [s0, s1).
-void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
-                                          std::size_t width)
+void PendingSteps::ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
+                                          std::size_t begin, std::size_t width)
 {
     const StepGroup group{x + first + s0 + begin * rows, rows, scaled.data() + s0,
                           reciprocals.data() + s0, multipliers.data() + s0 * rows + first + s0,
-                          stepRows.data() + s0 * width, width};
-    const std::size_t done =
-        s1 - s0 == plainSteps && KernelPath::UseAvx2() ? Avx2ReduceFourSteps(group) : 0;
+                          space.stepRows.data() + s0 * width, width};
+    const bool vector = KernelPath::Current() != KernelPath::Path::Portable;
+    const std::size_t done = s1 - s0 == plainSteps && vector ? Avx2ReduceFourSteps(group) : 0;
     for (std::size_t j = done; j < width; ++j) {
         double* column = group.top + j * rows;
         for (std::size_t s = 0; s < s1 - s0; ++s) {
@@ -185,27 +209,34 @@ void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::s
 
 // Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
 // pivot rows.
-void PendingSteps::AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                            std::size_t begin, std::size_t width)
+void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
+                            std::size_t t1, std::size_t begin, std::size_t width)
 {
-    TiledMultiplyAdd::Run({multipliers.data() + s0 * rows + first + t0, 1, rows},
-                          {stepRows.data() + s0 * width, width, 1}, x + first + t0 + begin * rows,
-                          rows, t1 - t0, s1 - s0, width, TiledMultiplyAdd::Start::Existing,
-                          TiledMultiplyAdd::Zeros::Skip);
+    TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows},
+                          {space.stepRows.data() + s0 * width, width, 1},
+                          x + first + t0 + begin * rows, rows, t1 - t0, s1 - s0, width,
+                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+}
+
+// The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
+// after them, packed once for every block of columns.
+void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
+{
+    const double* factors = multipliers.data() + s0 * rows;
+    const std::size_t after = first + s1;
+    rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
+    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0,
+                   TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
 // multiply-add over the steps with the recorded pivot rows.
-void PendingSteps::UpdateOtherRows(std::size_t s0, std::size_t s1, std::size_t begin,
-                                   std::size_t width)
+void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
+                                   std::size_t begin, std::size_t width)
 {
-    const TiledMultiplyAdd::View steps{stepRows.data() + s0 * width, width, 1};
-    const double* factors = multipliers.data() + s0 * rows;
-    const std::size_t before = first + s0;
-    const std::size_t after = first + s1;
-    TiledMultiplyAdd::Run({factors, 1, rows}, steps, x + begin * rows, rows, before, s1 - s0,
-                          width, TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
-    TiledMultiplyAdd::Run({factors + after, 1, rows}, steps, x + after + begin * rows, rows,
-                          rows - after, s1 - s0, width, TiledMultiplyAdd::Start::Existing,
-                          TiledMultiplyAdd::Zeros::Skip);
+    const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsBefore, steps, x + begin * rows, rows, width,
+                          TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows,
+                          rows, width, TiledMultiplyAdd::Start::Existing);
 }

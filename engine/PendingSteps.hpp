@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/TiledMultiplyAdd.hpp"
+
 // A panel of consecutive Gauss-Jordan steps whose pivots lie in columns that are kept up
 // to date as the steps are taken. Each step is applied at once to those columns only;
 // other columns receive the recorded steps later, a block of columns at a time. That is
 // exact because, given a step's pivot row, its reciprocal and its multipliers, every
 // column evolves on its own: each column sees the same operations in the same order as
-// under the plain steps.
+// under the plain steps. For the same reason threads may share the columns out.
 class PendingSteps {
 public:
     // x is the rows x cols column-major block under reduction; a panel holds at most
@@ -31,7 +33,8 @@ public:
     bool AllFinite() const { return allFinite; }
 
     // Applies the panel's steps [s0, s1) (counted from the panel's first) to the columns
-    // [begin, end), which have received every earlier step but none of these.
+    // [begin, end), which have received every earlier step but none of these. Threads
+    // take whole columns of a wide range.
     void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
 
     // A few consecutive steps seen from their own pivot rows, for one block of columns:
@@ -49,13 +52,24 @@ public:
     };
 
 private:
-    void ApplyToBlock(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
-    void ReducePivotRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
-    void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin,
-                                std::size_t width);
-    void AddSteps(std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                  std::size_t begin, std::size_t width);
-    void UpdateOtherRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    // The working space of one thread: for the block of columns it works on
+    // (capacity x width, row by row), each pivot row as it stood right after its own step.
+    struct ThreadSpace {
+        TiledMultiplyAdd::Workspace multiplyAdd;
+        std::vector<double> stepRows;
+    };
+
+    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                      std::size_t width);
+    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                         std::size_t width);
+    void ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
+                                std::size_t begin, std::size_t width);
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
+                  std::size_t t1, std::size_t begin, std::size_t width);
+    void PackOtherRows(std::size_t s0, std::size_t s1);
+    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                         std::size_t width);
 
     double* x;
     std::size_t rows;
@@ -70,7 +84,10 @@ private:
     // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
     // where the row was left alone (its own pivot row, or v = +-0.0).
     std::vector<double> multipliers;
-    // For one block of outside columns (capacity x width, row by row): each pivot row as
-    // it stood right after its own step.
-    std::vector<double> stepRows;
+    // The multipliers of the steps being applied, for the rows before and after their
+    // pivot rows.
+    TiledMultiplyAdd::PackedRows rowsBefore;
+    TiledMultiplyAdd::PackedRows rowsAfter;
+    // One for each thread the updates may take.
+    std::vector<ThreadSpace> spaces;
 };

@@ -9,9 +9,10 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "bench/RatioReporter.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/WModalHook.hpp"
-#include "platform/ui/WToolkit.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/WModalHook.hpp"
+#include "platform/ui/native/WToolkit.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>

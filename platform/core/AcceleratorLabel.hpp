@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/AcceleratorEntry.hpp"
+#include "platform/core/resources/AcceleratorEntry.hpp"
 
 #include <cstdint>
 #include <string>

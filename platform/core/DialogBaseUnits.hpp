@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/DialogRect.hpp"
+#include "platform/core/resources/DialogRect.hpp"
 #include "platform/core/PixelRect.hpp"
 
 // A form font's dialog base units: one horizontal dialog unit is cx / 4 pixels, one vertical

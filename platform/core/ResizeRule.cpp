@@ -16,10 +16,10 @@ int Saturated(std::int64_t value)
 PixelRect ResizeRule::Apply(const PixelRect& rect, int dx, int dy)
 {
     PixelRect result;
-    result.x = Move(rect.x, factors_.xMove, dx, remainders_.x);
-    result.y = Move(rect.y, factors_.yMove, dy, remainders_.y);
-    result.width = Grow(rect.width, factors_.widthGrow, dx, remainders_.width);
-    result.height = Grow(rect.height, factors_.heightGrow, dy, remainders_.height);
+    result.x = Move(rect.x, _factors.xMove, dx, _remainders.x);
+    result.y = Move(rect.y, _factors.yMove, dy, _remainders.y);
+    result.width = Grow(rect.width, _factors.widthGrow, dx, _remainders.width);
+    result.height = Grow(rect.height, _factors.heightGrow, dy, _remainders.height);
     return result;
 }
 

@@ -14,10 +14,10 @@
 class ResizeRule {
 public:
     ResizeRule() = default;
-    explicit ResizeRule(ResizeFactors factors) : factors_(factors) {}
+    explicit ResizeRule(ResizeFactors factors) : _factors(factors) {}
 
-    const ResizeFactors& GetFactors() const { return factors_; }
-    bool IsActive() const { return !(factors_ == ResizeFactors{}); }
+    const ResizeFactors& GetFactors() const { return _factors; }
+    bool IsActive() const { return !(_factors == ResizeFactors{}); }
 
     // The control's rectangle after its form's client area changed by dx, dy pixels.
     PixelRect Apply(const PixelRect& rect, int dx, int dy);
@@ -34,6 +34,6 @@ private:
     static int Grow(int size, int factor, int change, std::int64_t& remainder);
     static std::int64_t Step(int factor, int change, std::int64_t& remainder);
 
-    ResizeFactors factors_;
-    Remainders remainders_;
+    ResizeFactors _factors;
+    Remainders _remainders;
 };

@@ -9,8 +9,6 @@
 class SpinStepper {
 public:
     void SetRange(WLong minimum, WLong maximum);
-    WLong GetMinimum() const { return _minimum; }
-    WLong GetMaximum() const { return _maximum; }
     void SetWrap(WBool wrap) { _wrap = wrap; }
 
     // Out-of-range positions are brought into the range.

@@ -12,58 +12,58 @@ class WArray
 {
 public:
     WArray() = default;
-    WArray(const WArray& other) : block(other.block) { AddReference(block); }
-    WArray(WArray&& other) noexcept : block(std::exchange(other.block, nullptr)) {}
+    WArray(const WArray& other) : _block(other._block) { AddReference(_block); }
+    WArray(WArray&& other) noexcept : _block(std::exchange(other._block, nullptr)) {}
     ~WArray() { Release(); }
 
     WArray& operator=(const WArray& other)
     {
-        WArrayReference<T>* taken = other.block;
+        WArrayReference<T>* taken = other._block;
         AddReference(taken);
         Release();
-        block = taken;
+        _block = taken;
         return *this;
     }
 
     WArray& operator=(WArray&& other) noexcept
     {
-        std::swap(block, other.block);
+        std::swap(_block, other._block);
         return *this;
     }
 
-    std::size_t Count() const { return block ? block->Count() : 0; }
-    std::size_t Capacity() const { return block ? block->Capacity() : 0; }
+    std::size_t Count() const { return _block ? _block->Count() : 0; }
+    std::size_t Capacity() const { return _block ? _block->Capacity() : 0; }
 
     // An unshared block with room enough changes its count in place, keeping its capacity;
     // otherwise a new block of exactly n elements takes over the leading ones of the old block.
     void SetCount(std::size_t n)
     {
-        if (block && !block->IsShared() && block->Capacity() >= n) {
-            block->SetCountInPlace(n);
+        if (_block && !_block->IsShared() && _block->Capacity() >= n) {
+            _block->SetCountInPlace(n);
             return;
         }
-        Replace(new WArrayReference<T>(n, n, block));
+        Replace(new WArrayReference<T>(n, n, _block));
     }
 
     // Element k of the block, made private first; positions outside the block reach one
     // scratch element shared by every array, whose value means nothing.
     T& operator[](std::ptrdiff_t k)
     {
-        if (!block || k < 0 || static_cast<std::size_t>(k) >= block->Count())
+        if (!_block || k < 0 || static_cast<std::size_t>(k) >= _block->Count())
             return scratch;
         Unshare();
-        return block->Data()[k];
+        return _block->Data()[k];
     }
 
     // The contiguous elements after making the block private; null when there is no block.
     T* UniqueData()
     {
         Unshare();
-        return block ? block->Data() : nullptr;
+        return _block ? _block->Data() : nullptr;
     }
 
     // Read-only view of the contiguous elements, shared or not; null when there is no block.
-    const T* Data() const { return block ? block->Data() : nullptr; }
+    const T* Data() const { return _block ? _block->Data() : nullptr; }
 
 private:
     static void AddReference(WArrayReference<T>* reference)
@@ -74,9 +74,9 @@ private:
 
     void Release()
     {
-        if (block && block->RemoveReference())
-            Free(block);
-        block = nullptr;
+        if (_block && _block->RemoveReference())
+            Free(_block);
+        _block = nullptr;
     }
 
     // Out of line: inlined, it makes GCC warn of a use after free wherever a handle that may
@@ -85,17 +85,17 @@ private:
 
     void Unshare()
     {
-        if (block && block->IsShared())
-            Replace(new WArrayReference<T>(block->Capacity(), block->Count(), block));
+        if (_block && _block->IsShared())
+            Replace(new WArrayReference<T>(_block->Capacity(), _block->Count(), _block));
     }
 
     void Replace(WArrayReference<T>* fresh)
     {
         Release();
-        block = fresh;
+        _block = fresh;
     }
 
     inline static T scratch{};
 
-    WArrayReference<T>* block = nullptr;
+    WArrayReference<T>* _block = nullptr;
 };

@@ -15,10 +15,10 @@ public:
     WString(std::string text);
     WString(std::string_view text);
 
-    const char* GetText() const { return text_.c_str(); }
-    const std::string& Std() const { return text_; }
+    const char* GetText() const { return _text.c_str(); }
+    const std::string& Std() const { return _text; }
     int GetLength() const;
-    bool IsEmpty() const { return text_.empty(); }
+    bool IsEmpty() const { return _text.empty(); }
 
     // Replaces the text with the printf-style formatting of the arguments.
     WString& Sprintf(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -43,5 +43,5 @@ public:
     friend auto operator<=>(const WString& left, const WString& right) = default;
 
 private:
-    std::string text_;
+    std::string _text;
 };

@@ -4,36 +4,59 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 
 // One argument or result of a dispatch call: nothing, a 32-bit integer, a double or a string.
+// The number sits beside the text rather than in a variant with it, so that making and dropping
+// a numeric argument costs no more than the number: the viewer passes three per cell.
 class WVariant {
 public:
-    enum class Type { Empty, I4, R8, BStr };
-
     WVariant() = default;
-    WVariant(std::int32_t value) : value(value) {}
-    WVariant(double value) : value(value) {}
-    WVariant(WBString value) : value(std::move(value)) {}
+    WVariant(std::int32_t value) : _type(Type::I4), _integer(value) {}
+    WVariant(double value) : _type(Type::R8), _number(value) {}
+    WVariant(WBString value) : _type(Type::BStr), _text(std::move(value)) {}
+    // A result set to a number keeps no text.
+    WVariant& operator=(std::int32_t value)
+    {
+        SetNumeric(Type::I4);
+        _integer = value;
+        return *this;
+    }
+    WVariant& operator=(double value)
+    {
+        SetNumeric(Type::R8);
+        _number = value;
+        return *this;
+    }
 
-    Type GetType() const { return static_cast<Type>(value.index()); }
     std::optional<std::int32_t> AsI4() const
     {
-        if (const std::int32_t* integer = std::get_if<std::int32_t>(&value))
-            return *integer;
+        if (_type == Type::I4)
+            return _integer;
         return std::nullopt;
     }
     // An integer or a double, as a double.
     std::optional<double> AsNumber() const
     {
-        if (const double* number = std::get_if<double>(&value))
-            return *number;
-        if (const std::int32_t* integer = std::get_if<std::int32_t>(&value))
-            return *integer;
+        if (_type == Type::R8)
+            return _number;
+        if (_type == Type::I4)
+            return _integer;
         return std::nullopt;
     }
-    const WBString* AsBString() const { return std::get_if<WBString>(&value); }
+    const WBString* AsBString() const { return _type == Type::BStr ? &_text : nullptr; }
 
 private:
-    std::variant<std::monostate, std::int32_t, double, WBString> value;
+    enum class Type { Empty, I4, R8, BStr };
+
+    void SetNumeric(Type numeric)
+    {
+        if (_type == Type::BStr)
+            _text = WBString();
+        _type = numeric;
+    }
+
+    Type _type = Type::Empty;
+    std::int32_t _integer = 0;
+    double _number = 0.0;
+    WBString _text;
 };

@@ -1,6 +1,6 @@
 #include "platform/ui/FormFrame.hpp"
 
-#include "platform/core/DataFolder.hpp"
+#include "platform/core/resources/DataFolder.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WBitmap.hpp"
 #include "platform/ui/WControl.hpp"

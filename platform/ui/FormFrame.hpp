@@ -20,24 +20,24 @@ class WPictureButton;
 struct FormMemberSettings {
     static constexpr WInt noColor = -1;
 
-    WInt id = 0;                        // template control to bind to; 0 for none
+    WInt id = 0; // template control to bind to; 0 for none
     const char* name = nullptr;
     const char* font = nullptr;
-    WInt color = noColor;               // text colour
-    ResizeFactors resize{};             // all zero: the control keeps its place and size
-    std::optional<bool> state{};        // a button's highlight
-    bool isDefault = false;             // the button Enter presses
-    bool isCancel = false;              // the button Esc presses
+    WInt color = noColor;        // text colour
+    ResizeFactors resize{};      // all zero: the control keeps its place and size
+    std::optional<bool> state{}; // a button's highlight
+    bool isDefault = false;      // the button Enter presses
+    bool isCancel = false;       // the button Esc presses
     std::optional<bool> checked{};
     const char* toolTip = nullptr;
-    WInt icon = 0;                      // icon resource shown by a picture, 0 for none
-    WInt bitmap = 0;                    // bitmap resource shown by a picture, 0 for none
-    const char* dataFile = nullptr;     // bitmap file in the program's data folder
-    bool autoSize = false;              // a button sized to its picture
-    const char* dragFormat = nullptr;   // what drags from the window carry
-    const char* dropFormat = nullptr;   // what the window takes when dropped on it
+    WInt icon = 0;                        // icon resource shown by a picture, 0 for none
+    WInt bitmap = 0;                      // bitmap resource shown by a picture, 0 for none
+    const char* dataFile = nullptr;       // bitmap file in the program's data folder
+    bool autoSize = false;                // a button sized to its picture
+    const char* dragFormat = nullptr;     // what drags from the window carry
+    const char* dropFormat = nullptr;     // what the window takes when dropped on it
     std::span<const char* const> items{}; // a list's entries, appended in this order
-    WInt height = 0;                    // height in pixels, a drop-down list's included; 0 for none
+    WInt height = 0;                      // height in pixels, a drop-down list's included; 0 for none
 };
 
 // The frame every generated form base is walked by: one row per member (in member order, with

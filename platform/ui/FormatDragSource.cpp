@@ -1,5 +1,6 @@
 #include "platform/ui/FormatDragSource.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/DragPayload.hpp"
 
 #include <wx/dnd.h>

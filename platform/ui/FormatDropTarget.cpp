@@ -1,5 +1,6 @@
 #include "platform/ui/FormatDropTarget.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/DragPayload.hpp"
 
 #include <wx/window.h>
@@ -16,7 +17,7 @@ FormatDropTarget* FormatDropTarget::ForChildrenOf(wxWindow* container, const WSt
     return new FormatDropTarget(
         [container, format](wxCoord x, wxCoord y) -> WWindow* {
             for (wxWindow* child : container->GetChildren()) {
-                WWindow* const window = WWindow::FromNative(child);
+                WWindow* const window = WindowOf(child);
                 if (window && child->IsShown() && child->GetRect().Contains(x, y) && window->GetDropFormat() == format)
                     return window;
             }

@@ -1,6 +1,6 @@
 #include "platform/ui/WApplication.hpp"
 
-#include "platform/ui/WEventLoop.hpp"
+#include "platform/ui/native/WEventLoop.hpp"
 
 #include <wx/app.h>
 
@@ -24,6 +24,13 @@ WApplication::~WApplication()
 WApplication* WApplication::GetApplication()
 {
     return theApplication;
+}
+
+WModuleHandle WApplication::Resolve(WModuleHandle module)
+{
+    if (module)
+        return module;
+    return theApplication ? theApplication->GetModule() : nullptr;
 }
 
 void WApplication::Quit(WInt exitCode)

@@ -24,6 +24,9 @@ public:
     WForm* GetMainWindow() const { return _mainWindow; }
     void SetMainWindow(WForm* form) { _mainWindow = form; }
 
+    // The resources of a module, the application's when module is null.
+    static WModuleHandle Resolve(WModuleHandle module);
+
     // The module whose resources the forms are made from.
     WModuleHandle GetModule() const { return _module; }
     void SetModule(WModuleHandle module) { _module = module; }

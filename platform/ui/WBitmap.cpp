@@ -1,8 +1,9 @@
 #include "platform/ui/WBitmap.hpp"
 
-#include "platform/core/BitmapFileCheck.hpp"
-#include "platform/ui/WForm.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/core/resources/BitmapFileCheck.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/native/WImages.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>
@@ -16,8 +17,7 @@
 namespace {
 
 // Large enough for the biggest picture the file check lets through.
-constexpr std::uintmax_t maxFileBytes =
-    std::uintmax_t{BitmapFileCheck::maxSide} * BitmapFileCheck::maxSide * 4 + 65536;
+constexpr std::uintmax_t maxFileBytes = std::uintmax_t{BitmapFileCheck::maxPixels} * 4 + 65536;
 
 std::vector<unsigned char> ReadFile(const char* path)
 {
@@ -34,9 +34,9 @@ std::vector<unsigned char> ReadFile(const char* path)
     return bytes;
 }
 
-std::shared_ptr<const wxBitmap> Shared(const wxBitmap& bitmap)
+std::shared_ptr<const WNativeImage> Shared(const wxBitmap& bitmap)
 {
-    return bitmap.IsOk() ? std::make_shared<const wxBitmap>(bitmap) : nullptr;
+    return bitmap.IsOk() ? std::make_shared<const WNativeImage>(bitmap) : nullptr;
 }
 
 } // namespace
@@ -44,7 +44,7 @@ std::shared_ptr<const wxBitmap> Shared(const wxBitmap& bitmap)
 WBitmap::WBitmap(const WResourceID& id, WModuleHandle module)
 {
     if (id.IsNumber())
-        _native = Shared(WImages::Bitmap(WForm::Resolve(module), id.Number()));
+        _native = Shared(WImages::Bitmap(WApplication::Resolve(module), id.Number()));
 }
 
 WBitmap::WBitmap(const char* path, WInt)

@@ -6,7 +6,8 @@
 
 #include <memory>
 
-class wxBitmap;
+// The toolkit's image; platform/ui/native/NativeImage.hpp says what it is.
+class WNativeImage;
 
 // A bitmap picture, from a module's bitmap resource or from a .BMP file. A picture that cannot
 // be had (no such resource, a missing, unreadable or malformed file) is empty. Copies share
@@ -21,8 +22,8 @@ public:
     WBool IsEmpty() const { return !_native; }
 
     // The platform's way to the image; null when empty.
-    const wxBitmap* GetNative() const { return _native.get(); }
+    const WNativeImage* GetNative() const { return _native.get(); }
 
 private:
-    std::shared_ptr<const wxBitmap> _native;
+    std::shared_ptr<const WNativeImage> _native;
 };

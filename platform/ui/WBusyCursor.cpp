@@ -1,5 +1,6 @@
 #include "platform/ui/WBusyCursor.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include <wx/utils.h>
 
 WBusyCursor::WBusyCursor()

@@ -1,6 +1,7 @@
 #include "platform/ui/WButton.hpp"
 
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 WBool WButton::SetState(WBool)
 {

@@ -1,4 +1,5 @@
 #include "platform/ui/WCheckBox.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/checkbox.h>
 

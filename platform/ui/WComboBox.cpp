@@ -1,5 +1,6 @@
 #include "platform/ui/WComboBox.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include <wx/choice.h>
 
 namespace {

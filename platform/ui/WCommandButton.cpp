@@ -1,6 +1,6 @@
 #include "platform/ui/WCommandButton.hpp"
 
-#include "platform/ui/WForm.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <wx/button.h>
 
@@ -10,7 +10,7 @@ namespace {
 WBool AssignRole(WCommandButton& button, WBool on, WWindow* (WForm::*current)() const,
                  void (WForm::*assign)(WWindow*))
 {
-    WForm* const form = WForm::FormOf(button.GetNative());
+    WForm* const form = FormOf(button.GetNative());
     if (!form)
         return false;
     if (on)

@@ -1,20 +1,19 @@
 #include "platform/ui/WControl.hpp"
 
-#include "platform/ui/WForm.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/window.h>
 
 WBool WControl::LoadWindow(WWindow* parent, const WResourceID& id, WModuleHandle)
 {
-    const auto* form = dynamic_cast<const WForm*>(parent);
-    wxWindow* const client = form ? form->GetClientNative() : nullptr;
+    wxWindow* const client = parent ? parent->GetClientNative() : nullptr;
     if (!client || !id.IsNumber())
         return false;
     for (wxWindow* child : client->GetChildren()) {
-        if (child->GetId() != id.Number() || FromNative(child))
+        if (child->GetId() != id.Number() || WindowOf(child))
             continue;
         DetachNative();
-        AttachNative(child);
+        AttachNative(NativeHandle(child));
         Attached();
         return true;
     }

@@ -1,7 +1,7 @@
 #include "platform/ui/WExeApplication.hpp"
 
-#include "platform/ui/WEventLoop.hpp"
-#include "platform/ui/WToolkit.hpp"
+#include "platform/ui/native/WEventLoop.hpp"
+#include "platform/ui/native/WToolkit.hpp"
 
 #include <cstdio>
 

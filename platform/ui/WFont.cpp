@@ -2,7 +2,7 @@
 
 #include "platform/core/FontDescription.hpp"
 
-#include <wx/font.h>
+#include "platform/ui/native/NativeFont.hpp"
 
 namespace {
 
@@ -29,7 +29,7 @@ WFont::WFont(std::string face, WInt points, WBool bold, WBool italic)
 {
 }
 
-wxFont WFont::ToNative() const
+WNativeFont WFont::ToNative() const
 {
     wxFontInfo info(_points > 0 ? _points : 8);
     // The family is the fallback should the face not be installed.
@@ -45,5 +45,5 @@ wxFont WFont::ToNative() const
         break;
     }
     info.FaceName(wxString::FromUTF8(InstalledFaceOf(_face)));
-    return wxFont(info.Bold(_bold).Italic(_italic));
+    return WNativeFont(wxFont(info.Bold(_bold).Italic(_italic)));
 }

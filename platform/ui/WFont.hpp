@@ -5,7 +5,8 @@
 
 #include <string>
 
-class wxFont;
+// The toolkit's font; platform/ui/native/NativeFont.hpp says what it is.
+class WNativeFont;
 
 // A font as the program names it: a face, a size in points, bold and italic. Faces of the
 // program's templates are drawn in installed faces of close metrics (InstalledFaceOf), with the
@@ -23,7 +24,7 @@ public:
     WBool IsBold() const { return _bold; }
     WBool IsItalic() const { return _italic; }
 
-    wxFont ToNative() const;
+    WNativeFont ToNative() const;
 
 private:
     std::string _face;

@@ -1,18 +1,22 @@
 #include "platform/ui/WForm.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/WDataTransfer.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WButton.hpp"
 #include "platform/ui/WControl.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/WMenu.hpp"
 #include "platform/ui/WMessageBox.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/WStatusBar.hpp"
-#include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
 #include "platform/ui/WindowStyle.hpp"
+#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/MenuNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
@@ -64,6 +68,38 @@ bool FocusTakesEnter()
     return dynamic_cast<const wxButton*>(focus) || (edit && edit->IsMultiLine());
 }
 
+// While a menu (of the menu bar or popped up), a drop-down list or another pop-up is open over
+// the window, it holds the toolkit's grab and the keys are its own: Esc closes it and Enter
+// chooses in it. The window's own grab, as a modal toolkit window holds it, is no pop-up.
+bool PopupIsOpenOver(const wxWindow* window)
+{
+    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
+    GtkWindowGroup* const group = gtk_window_get_group(GTK_IS_WINDOW(topLevel) ? GTK_WINDOW(topLevel) : nullptr);
+    GtkWidget* const grab = gtk_window_group_get_current_grab(group);
+    return grab && grab != topLevel;
+}
+
+// The button a plain Esc or Enter presses in the form, or null.
+WWindow* ButtonForKey(const WForm& form, const wxKeyEvent& event)
+{
+    if (event.GetModifiers() != wxMOD_NONE || PopupIsOpenOver(form.GetNative()))
+        return nullptr;
+    const int key = event.GetKeyCode();
+    if (key == WXK_ESCAPE)
+        return form.GetCancelButton();
+    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+    return enter && !FocusTakesEnter() ? form.GetDefaultButton() : nullptr;
+}
+
+void PressButtonForKey(const WForm& form, wxKeyEvent& event)
+{
+    auto* button = dynamic_cast<WButton*>(ButtonForKey(form, event));
+    if (button && button->GetNative()->IsEnabled())
+        button->Press();
+    else
+        event.Skip();
+}
+
 } // namespace
 
 const WEventTableEntry WForm::_platformTable[] = {
@@ -91,29 +127,16 @@ WBool WForm::IsMainWindow() const
     return application && application->GetMainWindow() == this;
 }
 
-WModuleHandle WForm::Resolve(WModuleHandle module)
+WNativeWindow* WForm::GetClientHandle() const
 {
-    if (module)
-        return module;
-    const WApplication* application = WApplication::GetApplication();
-    return application ? application->GetModule() : nullptr;
-}
-
-wxWindow* WForm::GetClientNative() const
-{
-    return GetNative() ? _client : nullptr;
-}
-
-wxFrame* WForm::GetFrameNative() const
-{
-    return dynamic_cast<wxFrame*>(GetNative());
+    return HasWindow() ? _client : nullptr;
 }
 
 WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleHandle module)
 {
     if (GetNative())
         return false;
-    const WModuleHandle resources = Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const DialogTemplate* dialog = resources ? resources->FindDialog(id.Name()) : nullptr;
     if (!dialog) {
         WMessageBox::Message(parent, "The dialog template \"" + WString(id.Name()) + "\" is missing.",
@@ -129,34 +152,36 @@ WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleH
     return GetNative() != nullptr;
 }
 
-wxWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources)
+WNativeWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources)
 {
     const WForm* parentForm = dynamic_cast<const WForm*>(_parent);
     wxWindow* const parentClient = parentForm ? parentForm->GetClientNative() : nullptr;
     wxWindow* native = nullptr;
+    wxPanel* client = nullptr;
     if ((dialog.style & WindowStyle::Child) && parentClient) {
-        _client = new wxPanel(parentClient, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-        native = _client;
+        client = new wxPanel(parentClient, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        native = client;
     } else {
         wxWindow* const parentNative = _parent ? _parent->GetNative() : nullptr;
         native = new wxFrame(parentNative, wxID_ANY, wxString::FromUTF8(dialog.caption.c_str()), wxDefaultPosition,
                              wxDefaultSize, FrameStyleOf(dialog.style, parentNative != nullptr));
-        _client = new wxPanel(native, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+        client = new wxPanel(native, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     }
+    _client = NativeHandle(client);
     const WFont font(dialog.fontFace, dialog.fontPoints, dialog.fontWeight >= 600, dialog.fontItalic);
-    _client->SetFont(font.ToNative());
-    const WTemplateControls controls(_client, font, resources);
+    client->SetFont(font.ToNative());
+    const WTemplateControls controls(client, font, resources);
     _units = controls.Units();
     const wxRect area = controls.ToPixels(dialog.rect);
-    if (native == _client)
-        _client->SetSize(area);
+    if (native == client)
+        client->SetSize(area);
     else
         static_cast<wxFrame*>(native)->SetClientSize(area.GetSize());
     _clientWidth = area.width;
     _clientHeight = area.height;
     for (const DialogControl& control : dialog.controls)
         controls.Create(control);
-    return native;
+    return NativeHandle(native);
 }
 
 void WForm::ConnectNativeEvents()
@@ -165,8 +190,8 @@ void WForm::ConnectNativeEvents()
         form.ProcessEvent(QueryCloseEvent);
         form.ProcessEvent(CloseEvent);
     });
-    BindNative(*this, GetNative(), wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { form.KeyPressed(event); });
-    BindNative(*this, _client, wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
+    BindNative(*this, GetNative(), wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { PressButtonForKey(form, event); });
+    BindNative(*this, GetClientNative(), wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
         form.ClientResized(event.GetSize().x, event.GetSize().y);
         event.Skip();
     });
@@ -181,11 +206,12 @@ void WForm::ClientResized(int width, int height)
     if (dx == 0 && dy == 0)
         return;
     DockStatusBar();
-    _client->Freeze();
-    for (wxWindow* child : _client->GetChildren())
-        if (auto* control = dynamic_cast<WControl*>(FromNative(child)))
+    wxWindow* const client = GetClientNative();
+    client->Freeze();
+    for (wxWindow* child : client->GetChildren())
+        if (auto* control = dynamic_cast<WControl*>(WindowOf(child)))
             control->FormResized(dx, dy);
-    _client->Thaw();
+    client->Thaw();
 }
 
 void WForm::TransferDataToControls()
@@ -205,7 +231,7 @@ std::vector<WDataTransfer*> WForm::DataControls() const
     std::vector<WDataTransfer*> controls;
     if (wxWindow* client = GetClientNative())
         for (wxWindow* child : client->GetChildren())
-            if (auto* control = dynamic_cast<WDataTransfer*>(FromNative(child)))
+            if (auto* control = dynamic_cast<WDataTransfer*>(WindowOf(child)))
                 controls.push_back(control);
     return controls;
 }
@@ -215,7 +241,7 @@ WBool WForm::SetParent(WWindow* parent)
     wxWindow* const native = GetNative();
     const WForm* const parentForm = dynamic_cast<const WForm*>(parent);
     wxWindow* const host = parentForm ? parentForm->GetClientNative() : parent ? parent->GetNative() : nullptr;
-    if (!native || native != _client || !host || !native->Reparent(host))
+    if (!native || native != ToolkitWindow(_client) || !host || !native->Reparent(host))
         return false;
     _parent = parent;
     return true;
@@ -239,7 +265,7 @@ WBool WForm::SetIcon(WBool, const WResourceID& icon, WModuleHandle module)
     wxFrame* const frame = GetFrameNative();
     if (!frame || !icon.IsNumber())
         return false;
-    const wxIconBundle icons = WImages::Icons(Resolve(module), icon.Number());
+    const wxIconBundle icons = WImages::Icons(WApplication::Resolve(module), icon.Number());
     if (icons.IsEmpty())
         return false;
     frame->SetIcons(icons);
@@ -263,29 +289,26 @@ void WForm::DockStatusBar()
     bar->SetSize(0, _clientHeight - height, _clientWidth, height);
 }
 
-void WForm::SetMenuBar(wxMenuBar* menuBar)
-{
-    ReplaceMenuBar(menuBar);
-}
-
 void WForm::SetMenu(WMenu* menu)
 {
-    if (menu)
-        menu->AttachTo(*this);
+    if (!menu)
+        return;
+    if (wxMenuBar* bar = WMenuNative::AttachTo(*menu, GetFrameNative()))
+        WFormNative::SetMenuBar(*this, bar);
 }
 
 void WForm::DetachMenu()
 {
-    ReplaceMenuBar(nullptr);
+    WFormNative::SetMenuBar(*this, nullptr);
 }
 
-void WForm::ReplaceMenuBar(wxMenuBar* menuBar)
+void WFormNative::SetMenuBar(WForm& form, wxMenuBar* menuBar)
 {
-    wxFrame* const frame = GetFrameNative();
+    wxFrame* const frame = form.GetFrameNative();
     if (!frame || frame->GetMenuBar() == menuBar)
         return;
     frame->SetMenuBar(menuBar);
-    frame->SetClientSize(_clientWidth, _clientHeight);
+    frame->SetClientSize(form._clientWidth, form._clientHeight);
 }
 
 void WForm::SetDefaultButton(WWindow* button)
@@ -319,34 +342,14 @@ WObject* WForm::FindNamedObject(const WString& name, WBool searchParents) const
     return nullptr;
 }
 
-WForm* WForm::FormOf(const wxWindow* native)
+WForm* FormOf(const wxWindow* native)
 {
     for (const wxWindow* window = native ? native->GetParent() : nullptr; window; window = window->GetParent())
-        if (auto* form = dynamic_cast<WForm*>(FromNative(window)))
+        if (auto* form = dynamic_cast<WForm*>(WindowOf(window)))
             return form;
     return nullptr;
 }
 
-void WForm::KeyPressed(wxKeyEvent& event)
-{
-    const std::shared_ptr<WWindow*> link = ButtonLinkForKey(event);
-    auto* button = link ? dynamic_cast<WButton*>(*link) : nullptr;
-    if (button && button->GetNative()->IsEnabled())
-        button->Press();
-    else
-        event.Skip();
-}
-
-std::shared_ptr<WWindow*> WForm::ButtonLinkForKey(const wxKeyEvent& event) const
-{
-    if (event.GetModifiers() != wxMOD_NONE)
-        return nullptr;
-    const int key = event.GetKeyCode();
-    if (key == WXK_ESCAPE)
-        return _cancelButton;
-    const bool enter = key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
-    return enter && !FocusTakesEnter() ? _defaultButton : nullptr;
-}
 
 WBool WForm::PlatformCloseHandler(WObject*, WEventData*)
 {

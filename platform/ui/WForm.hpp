@@ -9,10 +9,6 @@
 #include <memory>
 #include <vector>
 
-class wxPanel;
-class wxFrame;
-class wxKeyEvent;
-class wxMenuBar;
 class WMenu;
 class WStatusBar;
 class WDataTransfer;
@@ -32,7 +28,7 @@ public:
     WBool IsMainWindow() const;
 
     // The pre-create check; the platform's answers true.
-    virtual WBool BeforeCreate() { return true; }
+    WBool BeforeCreate() const { return true; }
 
     // Centres the form over its parent, or over the work area when it has none, then keeps it
     // inside the work area; does nothing while it is minimized or maximized.
@@ -45,8 +41,6 @@ public:
     // controls as a docked bar is, and deletes it when its window is destroyed.
     void SetStatusBar(WStatusBar* statusBar);
     WStatusBar* GetStatusBar() const { return _statusBar; }
-    // Puts a menu bar above the client area, which keeps its size; the caller keeps owning it.
-    void SetMenuBar(wxMenuBar* menuBar);
     // Puts the menu's bar on the form, whose commands and keys then choose the menu's items.
     void SetMenu(WMenu* menu);
     // Takes the menu bar off the form, if it has one; the menu object that made it keeps it.
@@ -62,13 +56,11 @@ public:
     PixelRect DialogToPixels(const DialogRect& rect) const { return _units.ToPixels(rect); }
 
     // The buttons that Enter and Esc press in the form; one deleted meanwhile or disabled presses
-    // nothing.
+    // nothing. While a menu or a drop-down list is open over the form, the keys are its own.
     void SetDefaultButton(WWindow* button);
     void SetCancelButton(WWindow* button);
     WWindow* GetDefaultButton() const { return _defaultButton ? *_defaultButton : nullptr; }
     WWindow* GetCancelButton() const { return _cancelButton ? *_cancelButton : nullptr; }
-    // The form whose client area holds the native window, or null.
-    static WForm* FormOf(const wxWindow* native);
 
     // Moves the fields bound to the form's controls into the controls, or the controls'
     // values back into their fields, control by control in template order.
@@ -76,15 +68,14 @@ public:
     void TransferControlsToData();
 
     // The panel the template's controls live in; null while there is no window.
-    wxWindow* GetClientNative() const;
-    wxFrame* GetFrameNative() const;
+    WNativeWindow* GetClientHandle() const override;
+    // The top-level window of the form, null for a child form; defined in
+    // platform/ui/native/FormNative.hpp.
+    auto GetFrameNative() const;
     WWindow* GetParentWindow() const { return _parent; }
     // Makes a child form a child of another window: of a form's client area, else of the
     // window itself. False for a top-level form or when either window is missing.
     WBool SetParent(WWindow* parent);
-
-    // The resources of a module, the application's when module is null.
-    static WModuleHandle Resolve(WModuleHandle module);
 
 protected:
     // Creates the window and its controls from the template and raises CreateEvent. A missing
@@ -92,23 +83,22 @@ protected:
     WBool CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleHandle module);
 
 private:
+    friend struct WFormNative;
+
     static const WEventTableEntry _platformTable[];
     std::vector<WDataTransfer*> DataControls() const;
-    wxWindow* CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources);
+    WNativeWindow* CreateWindowAndControls(const DialogTemplate& dialog, WModuleHandle resources);
     void ConnectNativeEvents();
     WBool PlatformCloseHandler(WObject* source, WEventData* event);
     WBool PlatformDestroyHandler(WObject* source, WEventData* event);
     void ClientResized(int width, int height);
     void DockStatusBar();
-    void KeyPressed(wxKeyEvent& event);
-    std::shared_ptr<WWindow*> ButtonLinkForKey(const wxKeyEvent& event) const;
-    void ReplaceMenuBar(wxMenuBar* menuBar);
 
     WWindow* _parent = nullptr;
     WStatusBar* _statusBar = nullptr;
     std::shared_ptr<WWindow*> _defaultButton;
     std::shared_ptr<WWindow*> _cancelButton;
-    wxPanel* _client = nullptr;
+    WNativeWindow* _client = nullptr;
     int _clientWidth = 0;
     int _clientHeight = 0;
     DialogBaseUnits _units;

@@ -1,7 +1,8 @@
 #include "platform/ui/WIcon.hpp"
 
-#include "platform/ui/WForm.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/native/WImages.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 
@@ -9,10 +10,10 @@ WIcon::WIcon(const WResourceID& id, WModuleHandle module)
 {
     if (!id.IsNumber())
         return;
-    const WModuleHandle resources = WForm::Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const wxBitmap icon = WImages::Icon(resources, id.Number());
     if (!icon.IsOk())
         return;
-    _native = std::make_shared<const wxBitmap>(icon);
-    _bundle = std::make_shared<const wxIconBundle>(WImages::Icons(resources, id.Number()));
+    _native = std::make_shared<const WNativeImage>(icon);
+    _bundle = std::make_shared<const WNativeIconBundle>(WImages::Icons(resources, id.Number()));
 }

@@ -6,8 +6,9 @@
 
 #include <memory>
 
-class wxBitmap;
-class wxIconBundle;
+// The toolkit's images; platform/ui/native/NativeImage.hpp says what they are.
+class WNativeImage;
+class WNativeIconBundle;
 
 // An icon from a module's icon resource, at the system's icon size; empty when there is no
 // such resource. Copies share the image.
@@ -19,11 +20,11 @@ public:
     WBool IsEmpty() const { return !_native; }
 
     // The platform's way to the image; null when empty.
-    const wxBitmap* GetNative() const { return _native.get(); }
+    const WNativeImage* GetNative() const { return _native.get(); }
     // The resource's images at every size it has; null when empty.
-    const wxIconBundle* GetBundle() const { return _bundle.get(); }
+    const WNativeIconBundle* GetBundle() const { return _bundle.get(); }
 
 private:
-    std::shared_ptr<const wxBitmap> _native;
-    std::shared_ptr<const wxIconBundle> _bundle;
+    std::shared_ptr<const WNativeImage> _native;
+    std::shared_ptr<const WNativeIconBundle> _bundle;
 };

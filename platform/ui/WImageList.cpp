@@ -1,5 +1,7 @@
 #include "platform/ui/WImageList.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 #include "platform/ui/WIcon.hpp"
 
 #include <wx/iconbndl.h>

@@ -1,9 +1,10 @@
 #include "platform/ui/WListView.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/WListViewLabelEditData.hpp"
 #include "platform/ui/FormatDragSource.hpp"
 #include "platform/ui/WImageList.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>

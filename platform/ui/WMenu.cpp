@@ -1,8 +1,9 @@
 #include "platform/ui/WMenu.hpp"
 
 #include "platform/core/AcceleratorLabel.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/WForm.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/native/MenuNative.hpp"
 
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -48,11 +49,6 @@ WMenu::WMenu() : _native(std::make_unique<Native>())
     _native->menu = this;
 }
 
-WMenu::WMenu(wxMenu* popup) : WMenu()
-{
-    _native->popup = popup;
-}
-
 WMenu::~WMenu()
 {
     if (wxFrame* frame = _native->frame) {
@@ -65,7 +61,7 @@ WMenu::~WMenu()
 
 WBool WMenu::Create(const WResourceID& id, WModuleHandle module)
 {
-    const WModuleHandle resources = WForm::Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const MenuTemplate* menu = resources ? resources->FindMenu(id.Name()) : nullptr;
     if (!menu || _native->bar || _native->popup)
         return false;
@@ -93,7 +89,8 @@ void WMenu::Build(const std::vector<MenuEntry>& entries, const AcceleratorTable*
                 _native->popup->AppendSubMenu(popup, wxString::FromUTF8(entry.text));
             else
                 _native->bar->Append(popup, wxString::FromUTF8(entry.text));
-            _subMenus.push_back(std::unique_ptr<WMenu>(new WMenu(popup)));
+            _subMenus.push_back(std::make_unique<WMenu>());
+            _subMenus.back()->_native->popup = popup;
             _subMenus.back()->Build(entry.entries, keys);
             _positions.push_back(_subMenus.back().get());
         } else if (entry.kind == MenuEntry::Kind::Separator && _native->popup) {
@@ -134,17 +131,17 @@ WMenuItem* WMenu::FindItem(const WResourceID& commandId, WBool recursive) const
     return nullptr;
 }
 
-wxMenu* WMenu::GetNativeMenu() const
+wxMenu* WMenuNative::PopupOf(const WMenu& menu)
 {
-    return _native->popup;
+    return menu._native->popup;
 }
 
-void WMenu::AttachTo(WForm& form)
+wxMenuBar* WMenuNative::AttachTo(WMenu& menu, wxFrame* frame)
 {
-    wxFrame* frame = form.GetFrameNative();
-    if (!frame || !_native->bar || _native->frame)
-        return;
-    _native->frame = frame;
-    form.SetMenuBar(_native->bar);
-    frame->Bind(wxEVT_MENU, &Native::OnCommand, _native.get());
+    WMenu::Native& native = *menu._native;
+    if (!frame || !native.bar || native.frame)
+        return nullptr;
+    native.frame = frame;
+    frame->Bind(wxEVT_MENU, &WMenu::Native::OnCommand, &native);
+    return native.bar;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/AcceleratorTable.hpp"
-#include "platform/core/MenuEntry.hpp"
+#include "platform/core/resources/AcceleratorTable.hpp"
+#include "platform/core/resources/MenuEntry.hpp"
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WModuleHandle.hpp"
 #include "platform/ui/WResourceID.hpp"
@@ -9,8 +9,6 @@
 #include <memory>
 #include <vector>
 
-class wxMenu;
-class WForm;
 
 // A menu built from a menu resource: a form's menu bar (Create), or a pop-up (WPopupMenu), with
 // its sub-menus and command items. The accelerator table of the same name gives each item its
@@ -37,20 +35,14 @@ public:
     // are never activated in place, so the group changes nothing.
     void SetMergeGroup(WInt) {}
 
-    // Puts the menu bar on the form, whose menu commands and keys then choose the items.
-    void AttachTo(WForm& form);
-
-    // The platform's way to a pop-up's toolkit menu; null for a menu bar.
-    wxMenu* GetNativeMenu() const;
-
 protected:
     // Makes this menu a pop-up of its own holding the entries; false when it has a menu already.
     WBool BuildPopup(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
 
 private:
     struct Native;
+    friend struct WMenuNative;
 
-    explicit WMenu(wxMenu* popup);
     void Build(const std::vector<MenuEntry>& entries, const AcceleratorTable* keys);
 
     std::unique_ptr<Native> _native;

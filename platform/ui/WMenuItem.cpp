@@ -1,5 +1,7 @@
 #include "platform/ui/WMenuItem.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/MenuNative.hpp"
 #include "platform/ui/WMenu.hpp"
 
 #include <gtk/gtk.h>
@@ -7,7 +9,7 @@
 
 wxMenuItem* WMenuItem::Native() const
 {
-    wxMenu* const menu = _menu.GetNativeMenu();
+    wxMenu* const menu = WMenuNative::PopupOf(_menu);
     return menu ? menu->FindChildItem(_commandId) : nullptr;
 }
 
@@ -40,7 +42,7 @@ WBool WMenuItem::SetChecked(WBool checked, WBool exclusive)
 // to be checked is made again as one, in its place.
 wxMenuItem* WMenuItem::MadeCheckable()
 {
-    wxMenu* const menu = _menu.GetNativeMenu();
+    wxMenu* const menu = WMenuNative::PopupOf(_menu);
     size_t position = 0;
     wxMenuItem* item = menu ? menu->FindChildItem(_commandId, &position) : nullptr;
     if (!item || item->IsCheckable())

@@ -1,7 +1,8 @@
 #include "platform/ui/WMessageBox.hpp"
 
-#include "platform/ui/WModalRun.hpp"
+#include "platform/ui/native/WModalRun.hpp"
 #include "platform/ui/WWindow.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/artprov.h>
 #include <wx/button.h>

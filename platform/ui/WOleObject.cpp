@@ -1,11 +1,13 @@
 #include "platform/ui/WOleObject.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WOleControl.hpp"
-#include "platform/ui/WOleControlRegistry.hpp"
+#include "platform/ui/native/WOleControl.hpp"
+#include "platform/ui/native/WOleControlRegistry.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/window.h>
 
@@ -25,7 +27,7 @@ WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID
     wxWindow* client = form ? form->GetClientNative() : nullptr;
     if (!client || GetNative())
         return false;
-    std::optional<OleStoredState> state = ReadStoredState(WForm::Resolve(module), resource);
+    std::optional<OleStoredState> state = ReadStoredState(WApplication::Resolve(module), resource);
     if (!state) {
         WMessageBox::Message(form, "The stored state \"" + WString(resource.Name()) + "\" of a control cannot be read.",
                              "Zelkora", WMessageBox::IconStop);
@@ -39,21 +41,16 @@ WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID
     }
     const PixelRect area = form->DialogToPixels(state->GetRect());
     _control = factory(client, wxRect(area.x, area.y, area.width, area.height), *state);
-    _controlWindow = _control->Window();
-    AttachNative(_control->Window());
+    _controlWindow = NativeHandle(_control->Window());
+    _automation = &_control->Automation();
+    AttachNative(_controlWindow);
     Attached();
     return true;
 }
 
 WOleControl* WOleObject::Control() const
 {
-    return GetNative() && GetNative() == _controlWindow ? _control : nullptr;
-}
-
-WBool WOleObject::Invoke(WDispid id, WInvokeKind kind, std::initializer_list<WVariant> args, WVariant& result)
-{
-    WOleControl* control = Control();
-    return control && control->Automation().Invoke(id, kind, std::span<const WVariant>(args.begin(), args.size()), result);
+    return ControlExists() ? _control : nullptr;
 }
 
 void WOleObject::SetTabStop(WBool tabStop)

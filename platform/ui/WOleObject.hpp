@@ -18,7 +18,12 @@ public:
     WBool CreateFromResource(WOleContainer* container, const WResourceID& resource, WModuleHandle module = nullptr);
 
     // Calls a dispatch member of the control; false when there is no control or it refuses.
-    WBool Invoke(WDispid id, WInvokeKind kind, std::initializer_list<WVariant> args, WVariant& result);
+    // Inline: the viewer calls it once per cell.
+    WBool Invoke(WDispid id, WInvokeKind kind, std::initializer_list<WVariant> args, WVariant& result)
+    {
+        return ControlExists() &&
+               _automation->Invoke(id, kind, std::span<const WVariant>(args.begin(), args.size()), result);
+    }
 
     // Windows' control groups steer arrow keys between option buttons; an embedded control
     // takes its own arrow keys, so joining a group changes nothing here.
@@ -26,10 +31,13 @@ public:
     void SetTabStop(WBool tabStop);
 
 private:
+    bool ControlExists() const { return HasWindow() && GetHandle() == _controlWindow; }
     WOleControl* Control() const;
 
     WOleControl* _control = nullptr;
     // The control's window, compared with the object's native window to tell whether the
     // control still exists.
-    const wxWindow* _controlWindow = nullptr;
+    WNativeWindow* _controlWindow = nullptr;
+    // The control's automation, found once.
+    WDispatch* _automation = nullptr;
 };

@@ -1,4 +1,5 @@
 #include "platform/ui/WOptionButton.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/radiobut.h>

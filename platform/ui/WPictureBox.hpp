@@ -6,7 +6,8 @@
 
 // A picture: an icon or a bitmap shown, centred, in a static frame of the template. It keeps
 // its own reference to the image it is given, so the icon or bitmap may be a temporary; an
-// empty one leaves the box without an image.
+// empty one leaves the box without an image. The box keeps its rectangle, and the part of a
+// picture that lies outside it is cut off.
 class WPictureBox : public WControl {
 public:
     // Each returns false when there is no image to show.
@@ -16,5 +17,5 @@ public:
     WBool SetBitmap(const WBitmap& bitmap);
 
 private:
-    WBool ShowImage(const wxBitmap* image);
+    WBool ShowImage(const WNativeImage* image);
 };

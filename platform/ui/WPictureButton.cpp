@@ -1,5 +1,7 @@
 #include "platform/ui/WPictureButton.hpp"
 
+#include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include <gtk/gtk.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>
@@ -31,7 +33,7 @@ WBool WPictureButton::SetPicture(const WIcon& icon)
         return false;
     _picture = icon;
     LeaveRoomForPicture(*button);
-    button->SetBitmap(*icon.GetNative());
+    button->SetBitmap(static_cast<const wxBitmap&>(*icon.GetNative()));
     if (GetAutoSize())
         AutoSize();
     return true;

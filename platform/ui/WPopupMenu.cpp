@@ -1,6 +1,9 @@
 #include "platform/ui/WPopupMenu.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/MenuNative.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WForm.hpp"
 
 #include <wx/app.h>
@@ -93,7 +96,7 @@ WPopupMenu::WPopupMenu(const WResourceID& id, WModuleHandle module, WBool loadAc
     : _keys(std::make_unique<Keys>()), _self(std::make_shared<WPopupMenu*>(this))
 {
     _keys->menu = this;
-    const WModuleHandle resources = WForm::Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const MenuEntry* popup = resources ? FirstPopupOf(resources->FindMenu(id.Name())) : nullptr;
     if (!popup)
         return;
@@ -115,7 +118,7 @@ WPopupMenu::~WPopupMenu()
 WBool WPopupMenu::Popup(WWindow& over)
 {
     wxWindow* const native = over.GetNative();
-    wxMenu* const menu = GetNativeMenu();
+    wxMenu* const menu = WMenuNative::PopupOf(*this);
     if (!native || !menu)
         return false;
     const int chosen = native->GetPopupMenuSelectionFromUser(*menu);

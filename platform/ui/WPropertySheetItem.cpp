@@ -1,23 +1,27 @@
 #include "platform/ui/WPropertySheetItem.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 
 #include <wx/panel.h>
 
 WPropertySheetItem::WPropertySheetItem(WWindow* sheet, WInt pageIndex) : _sheet(sheet), _pageIndex(pageIndex) {}
 
-WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWindow* area,
+WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, WNativeWindow* areaHandle,
                                            const WResourceID* pageTemplate, WModuleHandle module)
 {
     if (GetNative())
         return false;
     _sheet = sheet;
     _pageIndex = pageIndex;
-    const WModuleHandle resources = WForm::Resolve(module);
+    const WModuleHandle resources = WApplication::Resolve(module);
     const DialogTemplate* dialog = resources && pageTemplate ? resources->FindDialog(pageTemplate->Name()) : nullptr;
     // Hidden until the sheet shows it, so that windows put into it during CreateEvent show with it.
+    wxWindow* const area = ToolkitWindow(areaHandle);
     auto* const page = new wxPanel(area, wxID_ANY, wxPoint(0, 0), area->GetClientSize(), wxTAB_TRAVERSAL);
     page->Hide();
     if (dialog) {
@@ -28,7 +32,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWin
         for (const DialogControl& control : dialog->controls)
             controls.Create(control);
     }
-    AttachNative(page);
+    AttachNative(NativeHandle(page));
     ProcessEvent(CreateEvent);
     return true;
 }

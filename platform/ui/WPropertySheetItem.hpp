@@ -4,7 +4,6 @@
 #include "platform/ui/WResourceID.hpp"
 #include "platform/ui/WWindow.hpp"
 
-class wxWindow;
 
 // A page of a property sheet. Its window is made from its record's template the first time the
 // sheet shows the page, and making it raises the page's CreateEvent. It keeps one word for its
@@ -14,7 +13,6 @@ public:
     // The sheet gives the page its sheet and index when it runs; the program passes 0 for both.
     WPropertySheetItem(WWindow* sheet, WInt pageIndex);
 
-    WWindow* GetSheet() const { return _sheet; }
     WInt GetPageIndex() const { return _pageIndex; }
 
     void SetUserData(void* data) { _userData = data; }
@@ -23,7 +21,7 @@ public:
     // Called by the sheet. Makes the page's window inside the sheet's page area from the
     // template (a missing template gives an empty page of the area's size), then raises
     // CreateEvent; false when the window exists already.
-    WBool CreatePageWindow(WWindow* sheet, WInt pageIndex, wxWindow* area, const WResourceID* pageTemplate,
+    WBool CreatePageWindow(WWindow* sheet, WInt pageIndex, WNativeWindow* area, const WResourceID* pageTemplate,
                            WModuleHandle module);
 
 private:

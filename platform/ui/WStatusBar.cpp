@@ -1,6 +1,7 @@
 #include "platform/ui/WStatusBar.hpp"
 
 #include "platform/ui/WForm.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/statusbr.h>
 
@@ -49,7 +50,7 @@ WBool WStatusBar::Create(WWindow* parent, const PixelRect&, const WString& text,
     if (!client || GetNative())
         return false;
     auto* bar = new PaintedWithTheWindow(client, id == 0 ? wxID_ANY : id, wxSTB_DEFAULT_STYLE);
-    AttachNative(bar);
+    AttachNative(NativeHandle(bar));
     _parts.assign(1, Part{-1, text, 0});
     ShowParts();
     return true;

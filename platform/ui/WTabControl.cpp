@@ -1,10 +1,20 @@
 #include "platform/ui/WTabControl.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
+
+namespace {
+
+wxNotebook* NotebookOf(const WTabControl& tabs)
+{
+    return dynamic_cast<wxNotebook*>(tabs.GetNative());
+}
+
+} // namespace
 
 WTabControl::~WTabControl()
 {
@@ -13,14 +23,10 @@ WTabControl::~WTabControl()
             delete tab.window;
 }
 
-wxNotebook* WTabControl::Notebook() const
-{
-    return dynamic_cast<wxNotebook*>(GetNative());
-}
 
 void WTabControl::Attached()
 {
-    if (wxNotebook* const notebook = Notebook())
+    if (wxNotebook* const notebook = NotebookOf(*this))
         BindNative(*this, notebook, wxEVT_NOTEBOOK_PAGE_CHANGED, [](WTabControl& tabs, wxBookCtrlEvent& event) {
             tabs.ShowCurrentWindow();
             event.Skip();
@@ -31,12 +37,12 @@ WBool WTabControl::SetItemSize(WInt, WInt)
 {
     // The toolkit sizes its tabs to their captions; the tab control is never on screen in this
     // program, so the requested size is accepted and not applied.
-    return Notebook() != nullptr;
+    return NotebookOf(*this) != nullptr;
 }
 
 WBool WTabControl::InsertTab(WInt index, const WString& text)
 {
-    wxNotebook* const notebook = Notebook();
+    wxNotebook* const notebook = NotebookOf(*this);
     if (!notebook || index < 0 || index > GetTabCount())
         return false;
     notebook->InsertPage(static_cast<size_t>(index), new wxPanel(notebook), wxString::FromUTF8(text.GetText()));
@@ -61,7 +67,7 @@ WBool WTabControl::SetTabWindow(WInt tab, WWindow* window, WBool autoPosition, W
 
 void WTabControl::PlaceWindow(WInt tab, WBool autoPosition, WBool autoSize)
 {
-    wxNotebook* const notebook = Notebook();
+    wxNotebook* const notebook = NotebookOf(*this);
     WWindow* const window = _tabs[static_cast<size_t>(tab)].window;
     wxWindow* const native = window ? window->GetNative() : nullptr;
     if (!notebook || !native || native->GetParent() != notebook->GetParent())
@@ -82,7 +88,7 @@ void WTabControl::PlaceWindow(WInt tab, WBool autoPosition, WBool autoSize)
 
 void WTabControl::ShowCurrentWindow()
 {
-    wxNotebook* const notebook = Notebook();
+    wxNotebook* const notebook = NotebookOf(*this);
     if (!notebook)
         return;
     const int current = notebook->GetSelection();

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-class wxNotebook;
 
 // A tab control with one page window per tab. A tab's window lies over the control's page
 // area and is shown while its tab is the current one. A window attached as owned is deleted
@@ -31,7 +30,6 @@ private:
         WBool owns = false;
     };
 
-    wxNotebook* Notebook() const;
     WBool IsTab(WInt tab) const { return tab >= 0 && tab < GetTabCount(); }
     void PlaceWindow(WInt tab, WBool autoPosition, WBool autoSize);
     void ShowCurrentWindow();

@@ -1,7 +1,8 @@
 #include "platform/ui/WTextBox.hpp"
 
 #include "platform/core/DigitFilter.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/textctrl.h>
 #include <wx/valtext.h>

@@ -1,7 +1,8 @@
 #include "platform/ui/WUpDown.hpp"
 
-#include "platform/ui/UpDownArrows.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/UpDownArrows.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/spinbutt.h>
 
@@ -47,11 +48,6 @@ WBool WUpDown::SetRange(const WRange& range)
 {
     _stepper.SetRange(range.start, range.end);
     return true;
-}
-
-WRange WUpDown::GetRange() const
-{
-    return WRange(_stepper.GetMinimum(), _stepper.GetMaximum());
 }
 
 WBool WUpDown::SetPosition(WLong position)

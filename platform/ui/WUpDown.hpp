@@ -19,7 +19,6 @@ public:
     WWindow* GetBuddy() const;
 
     WBool SetRange(const WRange& range);
-    WRange GetRange() const;
 
     WBool SetPosition(WLong position);
     WLong GetPosition() const;

@@ -2,10 +2,13 @@
 
 #include "platform/core/WDragDropEventData.hpp"
 #include "platform/ui/FormatDropTarget.hpp"
-#include "platform/ui/TextFit.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/WNativeBinding.hpp"
 #include "platform/ui/WPopupMenu.hpp"
+#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/TextFit.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 
 #include <unordered_map>
 
@@ -25,20 +28,21 @@ WWindow::~WWindow()
 {
     if (!_native)
         return;
-    wxWindow* const native = _native;
+    wxWindow* const native = GetNative();
     DetachNative();
     native->Destroy();
 }
 
-WWindow* WWindow::FromNative(const wxWindow* native)
+WWindow* WindowOf(const wxWindow* native)
 {
     auto found = Registry().find(native);
     return found == Registry().end() ? nullptr : found->second;
 }
 
-void WWindow::AttachNative(wxWindow* native)
+void WWindow::AttachNative(WNativeWindow* handle)
 {
-    _native = native;
+    wxWindow* const native = ToolkitWindow(handle);
+    _native = handle;
     Registry()[native] = this;
     BindNative(*this, native, wxEVT_DESTROY, [native](WWindow& window, wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == native)
@@ -51,7 +55,7 @@ void WWindow::DetachNative()
 {
     if (!_native)
         return;
-    Registry().erase(_native);
+    Registry().erase(GetNative());
     _native = nullptr;
     _popupBound = false;
     *_self = nullptr;
@@ -71,7 +75,7 @@ WBool WWindow::DestroyWindow()
     if (!_native)
         return true;
     DestroyInnerWindows();
-    wxWindow* const native = _native;
+    wxWindow* const native = GetNative();
     DetachNative();
     native->Destroy();
     return true;
@@ -82,7 +86,7 @@ void WWindow::DestroyInnerWindows()
     for (;;) {
         WWindow* inner = nullptr;
         for (const auto& [native, window] : Registry())
-            if (window != this && _native->IsDescendant(const_cast<wxWindow*>(native))) {
+            if (window != this && GetNative()->IsDescendant(const_cast<wxWindow*>(native))) {
                 inner = window;
                 break;
             }
@@ -94,22 +98,22 @@ void WWindow::DestroyInnerWindows()
 
 WBool WWindow::Show(WBool show)
 {
-    return _native && _native->Show(show);
+    return _native && GetNative()->Show(show);
 }
 
 WBool WWindow::GetVisible() const
 {
-    return _native && _native->IsShown();
+    return _native && GetNative()->IsShown();
 }
 
 WBool WWindow::Close()
 {
     if (!_native)
         return false;
-    auto* request = new wxCloseEvent(wxEVT_CLOSE_WINDOW, _native->GetId());
-    request->SetEventObject(_native);
+    auto* request = new wxCloseEvent(wxEVT_CLOSE_WINDOW, GetNative()->GetId());
+    request->SetEventObject(GetNative());
     request->SetCanVeto(true);
-    wxQueueEvent(_native, request);
+    wxQueueEvent(GetNative(), request);
     return true;
 }
 
@@ -117,10 +121,10 @@ WBool WWindow::SetFont(const WFont& font, WBool keepRectangle)
 {
     if (!_native)
         return false;
-    _native->SetFont(font.ToNative());
+    GetNative()->SetFont(font.ToNative());
     if (!keepRectangle)
-        _native->SetSize(_native->GetBestSize());
-    TextFit::Apply(_native);
+        GetNative()->SetSize(GetNative()->GetBestSize());
+    TextFit::Apply(GetNative());
     return true;
 }
 
@@ -128,7 +132,7 @@ WBool WWindow::SetFocus()
 {
     if (!_native)
         return false;
-    _native->SetFocus();
+    GetNative()->SetFocus();
     return true;
 }
 
@@ -136,8 +140,8 @@ WBool WWindow::SetForeColor(const WColor& color)
 {
     if (!_native)
         return false;
-    _native->SetForegroundColour(wxColour(color.GetRed(), color.GetGreen(), color.GetBlue()));
-    _native->Refresh();
+    GetNative()->SetForegroundColour(wxColour(color.GetRed(), color.GetGreen(), color.GetBlue()));
+    GetNative()->Refresh();
     return true;
 }
 
@@ -145,7 +149,7 @@ WBool WWindow::SetEnabled(WBool enabled)
 {
     if (!_native)
         return false;
-    _native->Enable(enabled);
+    GetNative()->Enable(enabled);
     return true;
 }
 
@@ -153,39 +157,39 @@ WBool WWindow::Move(WInt x, WInt y, WBool repaint)
 {
     if (!_native)
         return false;
-    _native->Move(x, y);
+    GetNative()->Move(x, y);
     if (repaint)
-        _native->Refresh();
+        GetNative()->Refresh();
     return true;
 }
 
 WString WWindow::GetText() const
 {
-    return _native ? WString(_native->GetLabel().utf8_string()) : WString();
+    return _native ? WString(GetNative()->GetLabel().utf8_string()) : WString();
 }
 
 WBool WWindow::SetText(const WString& text)
 {
     if (!_native)
         return false;
-    _native->SetLabel(wxString::FromUTF8(text.GetText()));
+    GetNative()->SetLabel(wxString::FromUTF8(text.GetText()));
     return true;
 }
 
 void WWindow::SetTabOrder(WInt count, WWindow* const* windows)
 {
     for (WInt i = 1; i < count; ++i)
-        if (windows[i]->_native && windows[i - 1]->_native)
-            windows[i]->_native->MoveAfterInTabOrder(windows[i - 1]->_native);
+        if (windows[i]->HasWindow() && windows[i - 1]->HasWindow())
+            windows[i]->GetNative()->MoveAfterInTabOrder(windows[i - 1]->GetNative());
 }
 
 WBool WWindow::SetHeight(WInt height, WBool repaint)
 {
     if (!_native || height < 0)
         return false;
-    _native->SetSize(wxDefaultCoord, wxDefaultCoord, _native->GetSize().x, height, wxSIZE_USE_EXISTING);
+    GetNative()->SetSize(wxDefaultCoord, wxDefaultCoord, GetNative()->GetSize().x, height, wxSIZE_USE_EXISTING);
     if (repaint)
-        _native->Refresh();
+        GetNative()->Refresh();
     return true;
 }
 
@@ -200,8 +204,8 @@ WBool WWindow::SetDropFormat(const WString& format)
     if (!_native)
         return false;
     _dropFormat = format;
-    _native->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
-    wxWindow* const container = _native->GetParent();
+    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    wxWindow* const container = GetNative()->GetParent();
     if (!format.IsEmpty() && container && !container->GetDropTarget())
         container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
     return true;
@@ -213,10 +217,10 @@ void WWindow::Dropped(const WString& format, const WString& text)
     data.format = format;
     data.text = text;
     const std::shared_ptr<WWindow*> link = _self;
-    if (ProcessEvent(DragDropEvent, &data) || !*link || !_native || !_native->IsEnabled())
+    if (ProcessEvent(DragDropEvent, &data) || !*link || !_native || !GetNative()->IsEnabled())
         return;
     SetText(text);
-    _native->Refresh();
+    GetNative()->Refresh();
 }
 
 WBool WWindow::SetPopupMenu(WPopupMenu* menu)
@@ -225,12 +229,12 @@ WBool WWindow::SetPopupMenu(WPopupMenu* menu)
         return false;
     _popupMenu = menu ? menu->Link() : nullptr;
     if (!_popupBound) {
-        BindNative(*this, _native, wxEVT_CONTEXT_MENU, [](WWindow& window, wxContextMenuEvent&) {
+        BindNative(*this, GetNative(), wxEVT_CONTEXT_MENU, [](WWindow& window, wxContextMenuEvent&) {
             window.ShowPopupMenu();
         });
         _popupBound = true;
     }
-    if (WForm* form = menu ? WForm::FormOf(_native) : nullptr)
+    if (WForm* form = menu ? FormOf(GetNative()) : nullptr)
         menu->AttachKeysTo(*form);
     return true;
 }
@@ -238,6 +242,6 @@ WBool WWindow::SetPopupMenu(WPopupMenu* menu)
 void WWindow::ShowPopupMenu()
 {
     WPopupMenu* const menu = _popupMenu ? *_popupMenu : nullptr;
-    if (menu && _native->IsEnabled())
+    if (menu && GetNative()->IsEnabled())
         menu->Popup(*this);
 }

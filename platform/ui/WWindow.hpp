@@ -7,7 +7,9 @@
 
 #include <memory>
 
-class wxWindow;
+// The toolkit's window behind a platform window. It is opaque here: only platform/ui, through
+// platform/ui/native/NativeWindow.hpp, knows what it is.
+class WNativeWindow;
 class WPopupMenu;
 
 // A window object: an event source bound to at most one native window. Deleting the object
@@ -57,16 +59,23 @@ public:
     // Places the windows one after the other in tab order, the first ahead of the rest.
     static void SetTabOrder(WInt count, WWindow* const* windows);
 
-    // The platform's and the tests' way to the native window; null while there is none.
-    wxWindow* GetNative() const { return _native; }
-    static WWindow* FromNative(const wxWindow* native);
+    // The platform's and the tests' way to the native window; null while there is none. Defined
+    // in platform/ui/native/NativeWindow.hpp, so that only code that may see the toolkit has it.
+    auto GetNative() const;
+    WBool HasWindow() const { return _native != nullptr; }
+    // The native window that holds the controls of the window's template, null for a window
+    // without one; GetClientNative gives it as the toolkit's window.
+    virtual WNativeWindow* GetClientHandle() const { return nullptr; }
+    auto GetClientNative() const;
     // Points at the object while it has its current native window, then at null (see
     // WNativeBinding.hpp).
     std::shared_ptr<WWindow*> NativeLink() const { return _self; }
 
 protected:
+    // The native window as the opaque handle, null while there is none.
+    WNativeWindow* GetHandle() const { return _native; }
     // Binds the object to a native window, which it then tracks until the window goes.
-    void AttachNative(wxWindow* native);
+    void AttachNative(WNativeWindow* native);
     // Forgets the native window without destroying it.
     void DetachNative();
     // Raises DestroyEvent, destroys the platform windows inside it, then the native window.
@@ -76,7 +85,7 @@ private:
     void DestroyInnerWindows();
     void ShowPopupMenu();
 
-    wxWindow* _native = nullptr;
+    WNativeWindow* _native = nullptr;
     std::shared_ptr<WWindow*> _self;
     WString _name;
     WString _dragFormat;

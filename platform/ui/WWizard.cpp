@@ -1,12 +1,16 @@
 #include "platform/ui/WWizard.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/WPropertySheetEventData.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/WModalRun.hpp"
-#include "platform/ui/WNativeBinding.hpp"
+#include "platform/ui/native/WModalRun.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
-#include "platform/ui/WTemplateControls.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -27,12 +31,64 @@ wxWindow* NativeOf(WWindow* window)
     return window ? window->GetNative() : nullptr;
 }
 
+// The room the largest page template needs.
+wxSize PageAreaSize(const std::vector<WPropertySheetInfo>& pages, wxWindow* host)
+{
+    wxSize area(0, 0);
+    for (const WPropertySheetInfo& page : pages) {
+        const WModuleHandle resources = WApplication::Resolve(page.module);
+        const DialogTemplate* dialog =
+            resources && page.pageTemplate ? resources->FindDialog(page.pageTemplate->Name()) : nullptr;
+        if (!dialog)
+            continue;
+        const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
+        area.IncTo(WTemplateControls(host, font, resources).ToPixels(dialog->rect).GetSize());
+    }
+    return area;
+}
+
 } // namespace
+
+struct WWizard::Native {
+    wxDialog* dialog = nullptr;
+    wxPanel* pageArea = nullptr;
+    wxButton* back = nullptr;
+    wxButton* next = nullptr;
+    wxButton* finish = nullptr;
+    wxButton* cancel = nullptr;
+    wxButton* help = nullptr;
+
+    void AddButtons(wxPanel* client, wxSizer* column, WBool hasHelp);
+};
+
+void WWizard::Native::AddButtons(wxPanel* client, wxSizer* column, WBool hasHelp)
+{
+    const WTemplateControls units(client, WFont("8.MS Sans Serif"), WApplication::Resolve(nullptr));
+    const wxSize size = units.ToPixels(buttonSize).GetSize();
+    const int space = units.ToPixels(gap).GetWidth();
+    auto button = [&](const char* label) { return new wxButton(client, wxID_ANY, label, wxDefaultPosition, size); };
+    back = button("< Back");
+    next = button("Next >");
+    finish = button("Finish");
+    cancel = button("Cancel");
+    help = button("Help");
+    auto* const row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    row->Add(back);
+    row->Add(next);
+    row->Add(finish);
+    row->AddSpacer(space);
+    row->Add(cancel);
+    row->AddSpacer(space);
+    row->Add(help);
+    column->Add(row, 0, wxEXPAND | wxALL, space);
+    help->Show(hasHelp);
+}
 
 WWizard::WWizard(WBool hasHelp, const WIcon* icon, const WString& caption, WBool, WInt startPage,
                  const WPropertySheetInfo* pages, WInt count, WBool automaticButtons)
     : _hasHelp(hasHelp), _icon(icon ? *icon : WIcon()), _caption(caption), _startPage(startPage),
-      _automaticButtons(automaticButtons)
+      _automaticButtons(automaticButtons), _native(std::make_unique<Native>())
 {
     if (pages && count > 0)
         _pages.assign(pages, pages + count);
@@ -54,7 +110,7 @@ WBool WWizard::Create(WWindow* parent)
     if (_pages.empty() || GetNative())
         return false;
     BuildWindow(parent);
-    WModalRun run(_dialog);
+    WModalRun run(_native->dialog);
     _run = &run;
     ShowPage(std::clamp<WInt>(_startPage, 0, GetPageCount() - 1));
     if (!run.Ended())
@@ -62,73 +118,34 @@ WBool WWizard::Create(WWindow* parent)
     _run = nullptr;
     _current = -1;
     DestroyWindow();
-    _dialog = nullptr;
+    _native->dialog = nullptr;
     return true;
 }
 
 void WWizard::BuildWindow(WWindow* parent)
 {
-    _dialog = new wxDialog(NativeOf(parent), wxID_ANY, wxString::FromUTF8(_caption.GetText()), wxDefaultPosition,
+    _native->dialog = new wxDialog(NativeOf(parent), wxID_ANY, wxString::FromUTF8(_caption.GetText()), wxDefaultPosition,
                            wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
-    _dialog->SetEscapeId(wxID_NONE);
+    _native->dialog->SetEscapeId(wxID_NONE);
     if (const wxBitmap* icon = _icon.GetNative()) {
         wxIcon sheetIcon;
         sheetIcon.CopyFromBitmap(*icon);
-        _dialog->SetIcon(sheetIcon);
+        _native->dialog->SetIcon(sheetIcon);
     }
-    auto* const client = new wxPanel(_dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* const client = new wxPanel(_native->dialog, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     client->SetFont(WFont("8.MS Sans Serif").ToNative());
     auto* const column = new wxBoxSizer(wxVERTICAL);
-    _pageArea = new wxPanel(client, wxID_ANY, wxDefaultPosition, PageAreaSize(client), wxTAB_TRAVERSAL);
-    _pageArea->SetMinSize(_pageArea->GetSize());
-    column->Add(_pageArea, 0);
+    _native->pageArea = new wxPanel(client, wxID_ANY, wxDefaultPosition, PageAreaSize(_pages, client), wxTAB_TRAVERSAL);
+    _native->pageArea->SetMinSize(_native->pageArea->GetSize());
+    column->Add(_native->pageArea, 0);
     column->Add(new wxStaticLine(client), 0, wxEXPAND);
-    AddButtons(client, column);
+    _native->AddButtons(client, column, _hasHelp);
     client->SetSizer(column);
-    column->SetSizeHints(_dialog);
-    _dialog->SetClientSize(client->GetBestSize());
-    _dialog->CentreOnParent();
-    AttachNative(_dialog);
+    column->SetSizeHints(_native->dialog);
+    _native->dialog->SetClientSize(client->GetBestSize());
+    _native->dialog->CentreOnParent();
+    AttachNative(NativeHandle(_native->dialog));
     ConnectNativeEvents();
-}
-
-wxSize WWizard::PageAreaSize(wxWindow* host) const
-{
-    wxSize area(0, 0);
-    for (const WPropertySheetInfo& page : _pages) {
-        const WModuleHandle resources = WForm::Resolve(page.module);
-        const DialogTemplate* dialog =
-            resources && page.pageTemplate ? resources->FindDialog(page.pageTemplate->Name()) : nullptr;
-        if (!dialog)
-            continue;
-        const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
-        area.IncTo(WTemplateControls(host, font, resources).ToPixels(dialog->rect).GetSize());
-    }
-    return area;
-}
-
-void WWizard::AddButtons(wxPanel* client, wxSizer* column)
-{
-    const WTemplateControls units(client, WFont("8.MS Sans Serif"), WForm::Resolve(nullptr));
-    const wxSize size = units.ToPixels(buttonSize).GetSize();
-    const int space = units.ToPixels(gap).GetWidth();
-    auto button = [&](const char* label) { return new wxButton(client, wxID_ANY, label, wxDefaultPosition, size); };
-    _back = button("< Back");
-    _next = button("Next >");
-    _finish = button("Finish");
-    _cancel = button("Cancel");
-    _help = button("Help");
-    auto* const row = new wxBoxSizer(wxHORIZONTAL);
-    row->AddStretchSpacer();
-    row->Add(_back);
-    row->Add(_next);
-    row->Add(_finish);
-    row->AddSpacer(space);
-    row->Add(_cancel);
-    row->AddSpacer(space);
-    row->Add(_help);
-    column->Add(row, 0, wxEXPAND | wxALL, space);
-    _help->Show(_hasHelp);
 }
 
 void WWizard::ConnectNativeEvents()
@@ -136,18 +153,18 @@ void WWizard::ConnectNativeEvents()
     auto onClick = [this](wxButton* button, void (WWizard::*action)()) {
         BindNative(*this, button, wxEVT_BUTTON, [action](WWizard& sheet, wxCommandEvent&) { (sheet.*action)(); });
     };
-    BindNative(*this, _back, wxEVT_BUTTON, [](WWizard& sheet, wxCommandEvent&) { sheet.Step(BackEvent, -1); });
-    BindNative(*this, _next, wxEVT_BUTTON, [](WWizard& sheet, wxCommandEvent&) { sheet.Step(NextEvent, +1); });
-    onClick(_finish, &WWizard::Finish);
-    onClick(_cancel, &WWizard::Cancel);
-    onClick(_help, &WWizard::Help);
-    BindNative(*this, _dialog, wxEVT_CHAR_HOOK, [](WWizard& sheet, wxKeyEvent& event) {
+    BindNative(*this, _native->back, wxEVT_BUTTON, [](WWizard& sheet, wxCommandEvent&) { sheet.Step(BackEvent, -1); });
+    BindNative(*this, _native->next, wxEVT_BUTTON, [](WWizard& sheet, wxCommandEvent&) { sheet.Step(NextEvent, +1); });
+    onClick(_native->finish, &WWizard::Finish);
+    onClick(_native->cancel, &WWizard::Cancel);
+    onClick(_native->help, &WWizard::Help);
+    BindNative(*this, _native->dialog, wxEVT_CHAR_HOOK, [](WWizard& sheet, wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)
             sheet.Cancel();
         else
             event.Skip();
     });
-    BindNative(*this, _dialog, wxEVT_CLOSE_WINDOW, [](WWizard& sheet, wxCloseEvent& event) {
+    BindNative(*this, _native->dialog, wxEVT_CLOSE_WINDOW, [](WWizard& sheet, wxCloseEvent& event) {
         if (event.CanVeto())
             event.Veto();
         sheet.Cancel();
@@ -162,13 +179,13 @@ void WWizard::ShowPage(WInt index)
     _current = index;
     if (page.page) {
         if (!page.page->GetNative())
-            page.page->CreatePageWindow(this, index, _pageArea, page.pageTemplate, page.module);
+            page.page->CreatePageWindow(this, index, NativeHandle(_native->pageArea), page.pageTemplate, page.module);
         page.page->Show(true);
     }
-    _dialog->SetTitle(wxString::FromUTF8((page.title.IsEmpty() ? _caption : page.title).GetText()));
+    _native->dialog->SetTitle(wxString::FromUTF8((page.title.IsEmpty() ? _caption : page.title).GetText()));
     UpdateButtons();
     // The focus was on the page just hidden, or nowhere yet; without it keys would reach no one.
-    (_finish->IsShown() && !_next->IsShown() ? _finish : _next)->SetFocus();
+    (_native->finish->IsShown() && !_native->next->IsShown() ? _native->finish : _native->next)->SetFocus();
     Raise(PageSelectEvent, index);
 }
 
@@ -177,7 +194,7 @@ void WWizard::Step(WEventID buttonEvent, WInt direction)
     const WInt from = _current;
     Raise(buttonEvent, from);
     const WInt to = from + direction;
-    if (!_dialog || _current != from || to < 0 || to >= GetPageCount() || RaiseKeeping(from))
+    if (!_native->dialog || _current != from || to < 0 || to >= GetPageCount() || RaiseKeeping(from))
         return;
     ShowPage(to);
 }
@@ -217,14 +234,14 @@ void WWizard::UpdateButtons()
 {
     const WBool last = _current == GetPageCount() - 1;
     if (_automaticButtons) {
-        _back->Enable(_current > 0);
-        _next->Show(!last);
-        _finish->Show(last);
+        _native->back->Enable(_current > 0);
+        _native->next->Show(!last);
+        _native->finish->Show(last);
     } else {
-        _finish->Show(true);
+        _native->finish->Show(true);
     }
-    _help->Enable(_pages[static_cast<size_t>(_current)].hasHelp);
-    _pageArea->GetParent()->Layout();
+    _native->help->Enable(_pages[static_cast<size_t>(_current)].hasHelp);
+    _native->pageArea->GetParent()->Layout();
 }
 
 void WWizard::End()

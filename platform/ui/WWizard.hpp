@@ -4,15 +4,10 @@
 #include "platform/ui/WPropertySheetInfo.hpp"
 #include "platform/ui/WWindow.hpp"
 
+#include <memory>
 #include <vector>
 
 class WModalRun;
-class wxButton;
-class wxDialog;
-class wxPanel;
-class wxSize;
-class wxSizer;
-class wxWindow;
 
 // A property sheet in wizard mode: one page at a time with Back, Next (Finish in its place on
 // the last page), Cancel and Help. It raises PageSelectEvent when a page becomes current,
@@ -40,9 +35,10 @@ public:
     WInt GetCurrentPage() const { return _current; }
 
 private:
+    // The sheet's dialog, its page area and its buttons.
+    struct Native;
+
     void BuildWindow(WWindow* parent);
-    wxSize PageAreaSize(wxWindow* host) const;
-    void AddButtons(wxPanel* client, wxSizer* column);
     void ConnectNativeEvents();
 
     void ShowPage(WInt index);
@@ -63,12 +59,6 @@ private:
     std::vector<WPropertySheetInfo> _pages;
     WInt _current = -1;
 
-    wxDialog* _dialog = nullptr;
-    wxPanel* _pageArea = nullptr;
-    wxButton* _back = nullptr;
-    wxButton* _next = nullptr;
-    wxButton* _finish = nullptr;
-    wxButton* _cancel = nullptr;
-    wxButton* _help = nullptr;
+    std::unique_ptr<Native> _native;
     WModalRun* _run = nullptr;
 };

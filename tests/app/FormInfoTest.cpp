@@ -5,8 +5,9 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WWindow.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -191,10 +192,10 @@ TEST_F(FormInfoTest, EachControlCarriesItsNameAndToolTip)
     Run(&record, [](wxWindow* dialog) {
         for (const ControlSetting& setting : settings) {
             wxWindow* native = GuiTest::Control(dialog, setting.id);
-            EXPECT_EQ(WWindow::FromNative(native)->GetName(), setting.name) << setting.id;
+            EXPECT_EQ(WindowOf(native)->GetName(), setting.name) << setting.id;
             EXPECT_EQ(native->GetToolTipText().utf8_string(), setting.toolTip) << setting.id;
         }
-        EXPECT_EQ(WWindow::FromNative(dialog)->GetName(), "FormInfo");
+        EXPECT_EQ(WindowOf(dialog)->GetName(), "FormInfo");
         EXPECT_FALSE(static_cast<wxTopLevelWindow*>(dialog)->GetIcons().IsEmpty()) << "icon 102";
         EXPECT_TRUE(static_cast<wxStaticBitmap*>(GuiTest::Control(dialog, 113))->GetBitmap().IsOk()) << "icon 100";
         PressCancel(dialog);
@@ -204,9 +205,15 @@ TEST_F(FormInfoTest, EachControlCarriesItsNameAndToolTip)
 TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
 {
     Run(&record, [](wxWindow* dialog) {
+        const std::pair<int, int> spinners[] = {{RowsId, RowsSpinId}, {ColumnsId, ColumnsSpinId}};
         // The toolkit may still move the boxes while it lays the dialog out.
-        GuiTest::PumpFor(300);
-        for (const auto& [boxId, spinnerId] : {std::pair{RowsId, RowsSpinId}, std::pair{ColumnsId, ColumnsSpinId}}) {
+        EXPECT_TRUE(GuiTest::WaitUntil([&] {
+            for (const auto& [boxId, spinnerId] : spinners)
+                if (GuiTest::Control(dialog, spinnerId)->GetPosition().x != Box(dialog, boxId)->GetRect().GetRight() + 1)
+                    return false;
+            return true;
+        }));
+        for (const auto& [boxId, spinnerId] : spinners) {
             const wxRect box = Box(dialog, boxId)->GetRect();
             const wxRect spinner = GuiTest::Control(dialog, spinnerId)->GetRect();
             EXPECT_EQ(spinner.x, box.GetRight() + 1) << spinnerId;

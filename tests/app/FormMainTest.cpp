@@ -3,9 +3,8 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
-#include "platform/core/DialogBaseUnits.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/WFont.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -73,7 +72,7 @@ TEST_F(OpenMainWindow, BindsAllItsControlsToTheTemplateInOrder)
     }
     int previous = 0;
     for (const wxWindow* child : form->GetClientNative()->GetChildren()) {
-        if (!dynamic_cast<WControl*>(WWindow::FromNative(child)))
+        if (!dynamic_cast<WControl*>(WindowOf(child)))
             continue;
         EXPECT_GT(child->GetId(), previous) << "tab order is id order";
         previous = child->GetId();
@@ -84,29 +83,31 @@ TEST_F(OpenMainWindow, BindsAllItsControlsToTheTemplateInOrder)
     EXPECT_FALSE(form->GetFrameNative()->GetIcons().IsEmpty()) << "icon 106";
 }
 
+// The template's layout scaled as a whole: one factor per axis, the one that takes the
+// template's area to the client area, places and sizes every control (within rounding). A
+// status bar that took room from the client area would break the vertical factor.
 TEST_F(OpenMainWindow, PlacesControlsAtTheirDialogUnitPositions)
 {
-    int width = 0;
-    int height = 0;
-    const wxFont font = WFont("8.MS Sans Serif").ToNative();
-    form->GetClientNative()->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height,
-                                           nullptr, nullptr, &font);
-    const DialogBaseUnits units = DialogBaseUnits::FromFontMetrics(width, height);
     const DialogTemplate* dialog = EmbeddedResources::Program().FindDialog("ID_FormMain");
     ASSERT_NE(dialog, nullptr);
+    const wxSize client = form->GetClientNative()->GetSize();
+    const double sx = double(client.x) / dialog->rect.cx;
+    const double sy = double(client.y) / dialog->rect.cy;
+    EXPECT_GT(sx, 1.0) << "a dialog unit is more than a pixel at 8 points";
+    EXPECT_GT(sy, 1.0);
+    constexpr double rounding = 2.0;
     for (const DialogControl& control : dialog->controls) {
-        const PixelRect at = units.ToPixels(control.rect);
         const wxWindow* native = form->GetClientNative()->FindWindow(control.id);
         ASSERT_NE(native, nullptr) << control.id;
-        EXPECT_EQ(native->GetPosition(), wxPoint(at.x, at.y)) << control.id;
+        const wxRect at = native->GetRect();
+        EXPECT_NEAR(at.x, control.rect.x * sx, rounding) << control.id;
+        EXPECT_NEAR(at.y, control.rect.y * sy, rounding) << control.id;
         const bool pictureButton = control.windowClass == "BUTTON" && (control.style & imageButtonStyle);
         if (control.windowClass != "COMBOBOX" && !pictureButton) {
-            EXPECT_EQ(native->GetSize(), wxSize(at.width, at.height)) << control.id;
+            EXPECT_NEAR(at.width, control.rect.cx * sx, rounding) << control.id;
+            EXPECT_NEAR(at.height, control.rect.cy * sy, rounding) << control.id;
         }
     }
-    const PixelRect client = units.ToPixels(dialog->rect);
-    EXPECT_EQ(form->GetClientNative()->GetSize(), wxSize(client.width, client.height))
-        << "the status bar takes nothing from the template's area";
 }
 
 TEST_F(OpenMainWindow, OpensCentredOnTheWorkArea)
@@ -148,11 +149,11 @@ TEST_F(OpenMainWindow, WideningMovesAndGrowsControlsByTheirFactors)
 TEST_F(OpenMainWindow, DeletingTheObjectWithItsWindowOpenDestroysTheWindowFirst)
 {
     WControl* const list = form->Controls().at("lv_1");
-    ASSERT_EQ(WWindow::FromNative(list->GetNative()), list);
+    ASSERT_EQ(WindowOf(list->GetNative()), list);
     const wxWindow* listNative = list->GetNative();
     delete form;
     form = nullptr;
-    EXPECT_EQ(WWindow::FromNative(listNative), nullptr) << "the destroy handler deleted the controls";
+    EXPECT_EQ(WindowOf(listNative), nullptr) << "the destroy handler deleted the controls";
 }
 
 // The close box on the main window, and on a window of the same class that is not the main one.

@@ -4,14 +4,16 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/ui/SheetGrid.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <bit>
 #include <limits>
@@ -323,6 +325,23 @@ TEST_F(FormValTest, EscWhileEditingACellDropsTheEditOnly)
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
     EXPECT_EQ(BitsOf(matrix), before);
+}
+
+TEST_F(FormValTest, EscWithTheFormatMenuOpenClosesOnlyTheMenu)
+{
+    matrix = Numbered(2, 2);
+    ASSERT_TRUE(Edit([](wxWindow* window) {
+        FocusCell(window, 0, 0);
+        TypeAndEnter(window, "7");
+        UserInput::Key(window, GDK_KEY_F10);
+        ASSERT_NE(gtk_grab_get_current(), nullptr) << "the Format menu is open";
+        // X gives the keys to the open menu, so this Esc goes through X as the user's does.
+        wxUIActionSimulator().Char(WXK_ESCAPE);
+        ASSERT_TRUE(GuiTest::WaitUntil([] { return gtk_grab_get_current() == nullptr; }, 2000)) << "the menu closed";
+        EXPECT_EQ(CellText(window, 0, 0), "7");
+        GuiTest::Click(GuiTest::Control(window, 103));
+    }));
+    EXPECT_EQ(matrix.At(1, 1), 7.0);
 }
 
 TEST_F(FormValTest, EnterInTheNameBoxActsAsOk)

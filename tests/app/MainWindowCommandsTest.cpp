@@ -4,6 +4,7 @@
 
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdk.h>

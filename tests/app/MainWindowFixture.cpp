@@ -1,6 +1,7 @@
 #include "MainWindowFixture.hpp"
 
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/stattext.h>
 #include <wx/toplevel.h>

@@ -6,6 +6,7 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "engine/Korvane.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

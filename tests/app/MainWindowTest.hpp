@@ -5,7 +5,8 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,10 @@
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

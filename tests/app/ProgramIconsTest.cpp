@@ -1,6 +1,6 @@
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WIcon.hpp"
-#include "platform/ui/WImages.hpp"
+#include "platform/ui/native/WImages.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/image.h>

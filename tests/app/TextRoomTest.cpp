@@ -7,9 +7,12 @@
 #include "app/FormVal.hpp"
 #include "engine/Korvane.hpp"
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/FontFamily.hpp"
 #include "platform/ui/WFont.hpp"
+#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

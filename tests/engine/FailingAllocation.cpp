@@ -1,5 +1,6 @@
 #include "tests/engine/FailingAllocation.hpp"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <new>
@@ -55,6 +56,42 @@ void operator delete[](void* memory) noexcept
 }
 
 void operator delete[](void* memory, std::size_t) noexcept
+{
+    std::free(memory);
+}
+
+void* operator new(std::size_t bytes, std::align_val_t alignment)
+{
+    const auto boundary = static_cast<std::size_t>(alignment);
+    const std::size_t rounded =
+        (std::max<std::size_t>(bytes, 1) + boundary - 1) / boundary * boundary;
+    if (!FailingAllocation::Fails(bytes))
+        if (void* memory = std::aligned_alloc(boundary, rounded))
+            return memory;
+    throw std::bad_alloc();
+}
+
+void* operator new[](std::size_t bytes, std::align_val_t alignment)
+{
+    return operator new(bytes, alignment);
+}
+
+void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
 {
     std::free(memory);
 }

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/EachKernelPath.hpp"
+#include "tests/engine/KernelPathTest.hpp"
 #include "tests/engine/KernelReference.hpp"
 #include "tests/engine/SampleBlocks.hpp"
 
@@ -172,16 +172,17 @@ void ExpectMatchesReference(const ReduceCase& c, const Block& start, std::uint32
 {
     Block expected = start;
     KernelReference::Reduce(expected, c.rows, c.cols);
-    EachKernelPath::Run([&] {
-        Block actual = start;
-        GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
-        EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
-            << c.name << ", " << c.rows << " x " << c.cols << ", needed from column "
-            << firstNeeded;
-    });
+    Block actual = start;
+    GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
+    EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
+        << c.name << ", " << c.rows << " x " << c.cols << ", needed from column "
+        << firstNeeded;
 }
 
-TEST(GaussJordanTest, EveryColumnMatchesThePlainStepsBitForBit)
+// Every path at every thread count.
+class GaussJordanTest : public KernelPathThreadsTest {};
+
+TEST_P(GaussJordanTest, EveryColumnMatchesThePlainStepsBitForBit)
 {
     SampleBlocks samples(3);
     for (const ReduceCase& c : ReduceCases()) {
@@ -189,7 +190,7 @@ TEST(GaussJordanTest, EveryColumnMatchesThePlainStepsBitForBit)
     }
 }
 
-TEST(GaussJordanTest, NeededColumnsMatchThePlainStepsBitForBit)
+TEST_P(GaussJordanTest, NeededColumnsMatchThePlainStepsBitForBit)
 {
     SampleBlocks samples(4);
     for (const ReduceCase& c : ReduceCases()) {
@@ -207,7 +208,7 @@ struct UnitCase {
     std::uint32_t units;
 };
 
-TEST(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
+TEST_P(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
 {
     SampleBlocks samples(5);
     const UnitCase cases[] = {{200, 50, 200}, {200, 0, 200}, {130, 130, 130}, {300, 100, 100},
@@ -228,7 +229,7 @@ TEST(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
     }
 }
 
-TEST(GaussJordanTest, EmptyBlocksAreLeftAlone)
+TEST_P(GaussJordanTest, EmptyBlocksAreLeftAlone)
 {
     GaussJordan::Reduce(nullptr, 0, 0);
     GaussJordan::Reduce(nullptr, 0, 5);
@@ -237,7 +238,7 @@ TEST(GaussJordanTest, EmptyBlocksAreLeftAlone)
 
 // Row 1 is the pivot row; every other row would keep -2^-60 instead of +0.0 if the
 // product were fused into the addition, and would then find tiny pivots.
-TEST(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
+TEST_P(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
 {
     const double u = 1.0 + std::ldexp(1.0, -30);
     const double w = 1.0 + std::ldexp(1.0, -29);
@@ -252,17 +253,17 @@ TEST(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
     }
     Block expected = x;
     KernelReference::Reduce(expected, rows, cols);
-    EachKernelPath::Run([&] {
-        Block reduced = x;
-        GaussJordan::Reduce(reduced.data(), rows, cols);
-        for (std::size_t j = 1; j < cols; ++j) {
-            for (std::size_t i = 1; i < rows; ++i) {
-                ASSERT_EQ(reduced[i + j * rows], 0.0) << i << ", " << j;
-                ASSERT_FALSE(std::signbit(reduced[i + j * rows]));
-            }
+    Block reduced = x;
+    GaussJordan::Reduce(reduced.data(), rows, cols);
+    for (std::size_t j = 1; j < cols; ++j) {
+        for (std::size_t i = 1; i < rows; ++i) {
+            ASSERT_EQ(reduced[i + j * rows], 0.0) << i << ", " << j;
+            ASSERT_FALSE(std::signbit(reduced[i + j * rows]));
         }
-        EXPECT_TRUE(KernelReference::SameBlock(expected, reduced, rows));
-    });
+    }
+    EXPECT_TRUE(KernelReference::SameBlock(expected, reduced, rows));
 }
+
+INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(GaussJordanTest);
 
 }

@@ -1,12 +1,14 @@
 #include "engine/Korvane.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WTime.hpp"
+#include "engine/EngineThreads.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -136,6 +138,24 @@ TEST(KorvaneTest, ReadingACopyGivesItItsOwnStorage)
     double& read = copy.At(1, 1);
     original.At(1, 1) = 5.0;
     EXPECT_EQ(read, 1.0);
+}
+
+// Value reads the block where it lies, so a copy that is only read keeps sharing it: a write
+// through a reference taken from the original before the copy was made shows in the copy.
+TEST(KorvaneTest, ValueReadsASharedBlockWithoutTakingOneOfItsOwn)
+{
+    Korvane original = MatrixOf(twoByTwo);
+    double& element = original.At(1, 1);
+    const Korvane copy = original;
+    EXPECT_EQ(copy.Value(2, 1), 3.0);
+    EXPECT_EQ(copy.Value(1, 2), 2.0);
+    element = 9.0;
+    EXPECT_EQ(copy.Value(1, 1), 9.0);
+
+    Korvane withoutStorage;
+    withoutStorage.Rows() = 2;
+    withoutStorage.Cols() = 2;
+    EXPECT_EQ(withoutStorage.Value(2, 2), 0.0);
 }
 
 // An operation that reads a matrix's elements gives it its own storage first, as reading an
@@ -407,9 +427,16 @@ TEST(KorvaneTest, KernelWorkingSpaceThatCannotBeHadIsRefusedLikeStorage)
         [&] { static_cast<void>(LeftDivide(square, square)); },
         [&] { static_cast<void>(flat * wide); },
     };
-    for (const auto& operation : refused) {
-        const FailingAllocation noRoomBeyondTheResult(256 * 1024);
-        EXPECT_THROW(operation(), MatrixStorageError);
+    // Divided among threads, each thread's working space is smaller; the product's result
+    // still fits below 64 KiB.
+    const std::pair<unsigned, std::size_t> divisions[] = {{1, 256 * 1024}, {3, 64 * 1024}};
+    for (const auto& [threads, smallestFailing] : divisions) {
+        EngineThreads::Force(threads);
+        for (const auto& operation : refused) {
+            const FailingAllocation noRoomBeyondTheResult(smallestFailing);
+            EXPECT_THROW(operation(), MatrixStorageError) << threads << " threads";
+        }
+        EngineThreads::Force(0);
     }
     EXPECT_EQ(RowsOf(square), squareValues);
 }

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/engine/EachKernelPath.hpp"
+#include "tests/engine/KernelPathTest.hpp"
 #include "tests/engine/KernelReference.hpp"
 #include "tests/engine/SampleBlocks.hpp"
 
@@ -23,7 +23,8 @@ struct ProductCase {
 const ProductCase productSizes[] = {
     {1, 1, 1}, {2, 2, 2}, {7, 7, 7}, {63, 63, 63}, {64, 64, 64}, {65, 65, 65},
     {200, 200, 200}, {63, 65, 64}, {65, 64, 63}, {7, 200, 2}, {200, 1, 65}, {1, 200, 1},
-    {2, 7, 200}, {3, 0, 5}, {0, 4, 3}, {4, 3, 0}, {130, 300, 20},
+    {2, 7, 200}, {3, 0, 5}, {0, 4, 3}, {4, 3, 0}, {130, 300, 20}, {45, 777, 40},
+    {200, 400, 13},
 };
 
 Block Multiply(const Block& a, const Block& b, const ProductCase& size)
@@ -36,13 +37,14 @@ Block Multiply(const Block& a, const Block& b, const ProductCase& size)
 void ExpectMatchesReference(const Block& a, const Block& b, const ProductCase& size)
 {
     const Block expected = KernelReference::Product(a, b, size.m, size.k, size.n);
-    EachKernelPath::Run([&] {
-        EXPECT_TRUE(KernelReference::SameBlock(expected, Multiply(a, b, size), size.m))
-            << size.m << " x " << size.k << " by " << size.k << " x " << size.n;
-    });
+    EXPECT_TRUE(KernelReference::SameBlock(expected, Multiply(a, b, size), size.m))
+        << size.m << " x " << size.k << " by " << size.k << " x " << size.n;
 }
 
-TEST(MatrixProductTest, DenseBlocksMatchTheRunningSumBitForBit)
+// Every path at every thread count.
+class MatrixProductTest : public KernelPathThreadsTest {};
+
+TEST_P(MatrixProductTest, DenseBlocksMatchTheRunningSumBitForBit)
 {
     SampleBlocks samples(1);
     for (const ProductCase& size : productSizes) {
@@ -52,7 +54,7 @@ TEST(MatrixProductTest, DenseBlocksMatchTheRunningSumBitForBit)
     }
 }
 
-TEST(MatrixProductTest, SpecialValuesPropagateAsInTheRunningSum)
+TEST_P(MatrixProductTest, SpecialValuesPropagateAsInTheRunningSum)
 {
     SampleBlocks samples(2);
     for (const ProductCase& size : productSizes) {
@@ -65,27 +67,23 @@ TEST(MatrixProductTest, SpecialValuesPropagateAsInTheRunningSum)
     }
 }
 
-TEST(MatrixProductTest, EmptyInnerSizeGivesPositiveZeros)
+TEST_P(MatrixProductTest, EmptyInnerSizeGivesPositiveZeros)
 {
-    EachKernelPath::Run([] {
-        for (double v : Multiply({}, {}, {3, 0, 5})) {
-            EXPECT_EQ(v, 0.0);
-            EXPECT_FALSE(std::signbit(v));
-        }
-    });
+    for (double v : Multiply({}, {}, {3, 0, 5})) {
+        EXPECT_EQ(v, 0.0);
+        EXPECT_FALSE(std::signbit(v));
+    }
 }
 
-TEST(MatrixProductTest, NegativeZeroProductsSumToPositiveZero)
+TEST_P(MatrixProductTest, NegativeZeroProductsSumToPositiveZero)
 {
-    EachKernelPath::Run([] {
-        for (double v : Multiply(Block(65 * 2, -0.0), Block(2 * 9, 1.0), {65, 2, 9})) {
-            EXPECT_FALSE(std::signbit(v));
-        }
-    });
+    for (double v : Multiply(Block(65 * 2, -0.0), Block(2 * 9, 1.0), {65, 2, 9})) {
+        EXPECT_FALSE(std::signbit(v));
+    }
 }
 
 // fl(fl(a*b) + s) is +0.0 here while a fused multiply-add would keep 2^-60.
-TEST(MatrixProductTest, ProductsAreRoundedBeforeTheyAreAdded)
+TEST_P(MatrixProductTest, ProductsAreRoundedBeforeTheyAreAdded)
 {
     const double a = 1.0 + std::ldexp(1.0, -30);
     const double s = -(1.0 + std::ldexp(1.0, -29));
@@ -101,12 +99,12 @@ TEST(MatrixProductTest, ProductsAreRoundedBeforeTheyAreAdded)
         right[2 * j] = 1.0;
         right[2 * j + 1] = a;
     }
-    EachKernelPath::Run([&] {
-        for (double v : Multiply(left, right, size)) {
-            ASSERT_EQ(v, 0.0);
-            ASSERT_FALSE(std::signbit(v));
-        }
-    });
+    for (double v : Multiply(left, right, size)) {
+        ASSERT_EQ(v, 0.0);
+        ASSERT_FALSE(std::signbit(v));
+    }
 }
+
+INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(MatrixProductTest);
 
 }

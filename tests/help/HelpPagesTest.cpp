@@ -6,13 +6,14 @@
 #include "help/TabForm3.hpp"
 #include "help/TabForm6.hpp"
 #include "help/TabForm7.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/font.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 
-#include <fstream>
-#include <sstream>
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -86,12 +87,15 @@ TEST_F(HelpPagesTest, PageSixReadsItsPictureFromTheDataFolderEachTime)
 
 TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
 {
-    std::ifstream file(ProgramPictureFile(), std::ios::binary);
-    std::ostringstream read;
-    read << file.rdbuf();
-    const std::string good = read.str();
+    const std::string good = ProgramPicture();
     std::string forged = good;
     forged[18] = forged[19] = forged[20] = '\x7f'; // an enormous width
+    // The shipped picture is of 16 colours; its pixels name colours past a shorter palette.
+    const auto withColours = [&good](char colours) {
+        std::string shortPalette = good;
+        shortPalette[46] = colours;
+        return shortPalette;
+    };
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>(i * 7919 % 251);
@@ -104,6 +108,8 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
         {"garbage", garbage},
         {"garbage behind a signature", "BM" + garbage},
         {"forged width", forged},
+        {"palette of two colours", withColours(2)},
+        {"palette of one colour", withColours(1)},
         {"empty", ""},
     };
     ModalScript noMessages({});
@@ -116,6 +122,59 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
         GuiTest::Pump();
     }
     EXPECT_EQ(noMessages.Seen(), 0);
+}
+
+std::string TextOf(const wxRect& rect)
+{
+    return wxString::Format("%d, %d, %d x %d", rect.x, rect.y, rect.width, rect.height).ToStdString();
+}
+
+// The shipped 16-colour picture made width x height, every pixel of colour 1.
+std::string ProgramPictureOfSize(const std::string& shipped, std::size_t width, std::size_t height)
+{
+    constexpr std::size_t pixelsAt = 14 + 40 + 16 * 4;
+    const std::size_t stride = (width * 4 + 31) / 32 * 4;
+    std::string picture = shipped.substr(0, pixelsAt) + std::string(stride * height, '\x11');
+    const auto put32 = [&picture](std::size_t at, std::size_t value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            picture[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put32(2, picture.size());
+    put32(18, width);
+    put32(22, height);
+    put32(34, stride * height);
+    return picture;
+}
+
+// The box keeps the template's rectangle and shows what of its picture fits in it, so that no
+// picture reaches out of it over the page; one larger than any screen is refused unread, as
+// decoding it would hold up every opening of the wizard.
+TEST_F(HelpPagesTest, PageSixKeepsItsPictureInsideItsBox)
+{
+    const std::string shipped = ProgramPicture();
+    const struct {
+        int width;
+        int height;
+        bool shown;
+    } cases[] = {
+        {40, 30, true}, {1450, 845, true}, {4096, 1, true}, {1, 4096, true}, {3840, 2160, true}, {4096, 4096, false},
+    };
+    for (const auto& c : cases) {
+        WritePictureFile(ProgramPictureOfSize(shipped, static_cast<std::size_t>(c.width),
+                                              static_cast<std::size_t>(c.height)));
+        TabForm6 page;
+        ASSERT_TRUE(page.Open(&host));
+        GuiTest::Pump();
+        const std::string what = std::to_string(c.width) + " x " + std::to_string(c.height);
+        const PixelRect box = page.DialogToPixels({0, 25, 97, 104});
+        EXPECT_EQ(TextOf(page.pictb_1->GetNative()->GetRect()), TextOf(wxRect(box.x, box.y, box.width, box.height)))
+            << what;
+        ASSERT_EQ(HasPicture(page.pictb_1), c.shown) << what;
+        if (c.shown) {
+            const wxSize picture = static_cast<wxStaticBitmap*>(page.pictb_1->GetNative())->GetBitmap().GetSize();
+            EXPECT_EQ(picture, wxSize(std::min(c.width, box.width), std::min(c.height, box.height))) << what;
+        }
+    }
 }
 
 TEST_F(HelpPagesTest, DestroyingThePageWindowFirstFreesItsControlsOnce)

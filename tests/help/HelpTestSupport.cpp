@@ -7,11 +7,6 @@
 #include <fstream>
 #include <sstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-// The sanitizer runtime's own answer whether p begins a live heap block.
-extern "C" int __sanitizer_get_ownership(const volatile void* p);
-#endif
-
 HelpTest::HelpTest()
 {
     application.SetModule(&EmbeddedResources::Program());
@@ -20,12 +15,7 @@ HelpTest::HelpTest()
                   testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dataFolder / "help_img");
     DataFolder::SetPath(dataFolder.string());
-    WritePictureFile([] {
-        std::ifstream file(ProgramPictureFile(), std::ios::binary);
-        std::ostringstream bytes;
-        bytes << file.rdbuf();
-        return bytes.str();
-    }());
+    WritePictureFile(ProgramPicture());
 }
 
 HelpTest::~HelpTest()
@@ -40,6 +30,14 @@ std::string HelpTest::ProgramPictureFile()
     DataFolder::SetPath("");
     const std::string path = DataFolder::FilePath("help_img/Prop1.BMP");
     return path;
+}
+
+std::string HelpTest::ProgramPicture()
+{
+    std::ifstream file(ProgramPictureFile(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
 }
 
 void HelpTest::WritePictureFile(const std::string& bytes)
@@ -74,23 +72,4 @@ void PressKey(wxWindow* topLevel, unsigned keyval)
         gdk_event_free(event);
     }
     g_free(keys);
-}
-
-bool AllocationsVisible()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return true;
-#else
-    return false;
-#endif
-}
-
-bool StillAllocated(const void* p)
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_ownership(p) != 0;
-#else
-    (void)p;
-    return false;
-#endif
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/DataFolder.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/DataFolder.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WWindow.hpp"
 
@@ -23,6 +23,8 @@ protected:
     void UseEmptyDataFolder();
 
     static std::string ProgramPictureFile();
+    // The bytes of the program's own picture file.
+    static std::string ProgramPicture();
 
     WApplication application;
     std::filesystem::path dataFolder;
@@ -30,8 +32,3 @@ protected:
 
 // What the user's keyboard sends: a key press delivered to the top-level window's focus.
 void PressKey(wxWindow* topLevel, unsigned keyval);
-
-// Whether the build can tell freed blocks from live ones (the sanitizer build can).
-bool AllocationsVisible();
-// Whether the block at p is still allocated; meaningful only when AllocationsVisible().
-bool StillAllocated(const void* p);

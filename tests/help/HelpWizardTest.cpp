@@ -1,9 +1,11 @@
+#include "Allocations.hpp"
 #include "GuiTest.hpp"
 #include "HelpTestSupport.hpp"
 #include "ModalScript.hpp"
 
 #include "help/HelpWizard.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <gdk/gdkkeysyms.h>
 #include <wx/app.h>
@@ -76,7 +78,7 @@ public:
     {
         if (event.GetEventType() == wxEVT_SHOW && static_cast<wxShowEvent&>(event).IsShown()) {
             auto* const window = dynamic_cast<wxWindow*>(event.GetEventObject());
-            if (window && dynamic_cast<HelpWizard*>(WWindow::FromNative(window)))
+            if (window && dynamic_cast<HelpWizard*>(WindowOf(window)))
                 formShown = true;
         }
         return Event_Skip;

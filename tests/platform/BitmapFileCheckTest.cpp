@@ -1,4 +1,4 @@
-#include "platform/core/BitmapFileCheck.hpp"
+#include "platform/core/resources/BitmapFileCheck.hpp"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +23,11 @@ void Put32(Bytes& bytes, std::size_t at, std::uint32_t value)
     Put16(bytes, at + 2, value >> 16);
 }
 
-// A complete uncompressed bitmap with a 40-byte header, as a paint program writes it.
-Bytes MakeBitmap(std::int32_t width, std::int32_t height, std::uint32_t bitCount)
+// A complete uncompressed bitmap with a 40-byte header, as a paint program writes it; a palette
+// of `colours` entries, or of as many as the depth allows when 0.
+Bytes MakeBitmap(std::int32_t width, std::int32_t height, std::uint32_t bitCount, std::uint32_t colours = 0)
 {
-    const std::uint32_t paletteSize = bitCount <= 8 ? (1u << bitCount) * 4 : 0;
+    const std::uint32_t paletteSize = bitCount <= 8 ? (colours ? colours : 1u << bitCount) * 4 : 0;
     const std::uint32_t stride = (static_cast<std::uint32_t>(width) * bitCount + 31) / 32 * 4;
     const std::uint32_t rows = static_cast<std::uint32_t>(height < 0 ? -height : height);
     const std::uint32_t offset = 14 + 40 + paletteSize;
@@ -43,7 +44,7 @@ Bytes MakeBitmap(std::int32_t width, std::int32_t height, std::uint32_t bitCount
     Put16(bytes, 28, bitCount);
     Put32(bytes, 30, 0);
     Put32(bytes, 34, stride * rows);
-    Put32(bytes, 46, 0);
+    Put32(bytes, 46, colours);
     return bytes;
 }
 
@@ -94,6 +95,59 @@ TEST(BitmapFileCheck, RefusesForgedHeaders)
         Bytes bytes = MakeBitmap(9, 4, 4);
         forgery.change(bytes);
         EXPECT_FALSE(BitmapFileCheck::IsWellFormed(bytes)) << forgery.what;
+    }
+}
+
+// A 13 x 3 bitmap with a palette of `colours` entries whose pixels are all 0 but the last one of
+// the first row, which is `last`; the padding behind each row has every bit set.
+Bytes WithPixelsOverPalette(std::uint32_t bitCount, std::uint32_t colours, std::uint32_t last)
+{
+    constexpr std::uint32_t width = 13;
+    Bytes bytes = MakeBitmap(width, 3, bitCount, colours);
+    const std::size_t pixelsAt = 14 + 40 + colours * 4;
+    const std::size_t stride = (width * bitCount + 31) / 32 * 4;
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t bit = 0; bit < stride * 8; ++bit) {
+            unsigned char& byte = bytes[pixelsAt + row * stride + bit / 8];
+            const auto mask = static_cast<unsigned char>(0x80 >> bit % 8);
+            byte = bit < width * bitCount ? byte & ~mask : byte | mask;
+        }
+    }
+    const std::size_t lastBit = (width - 1) * bitCount;
+    bytes[pixelsAt + lastBit / 8] |= static_cast<unsigned char>(last << (8 - bitCount - lastBit % 8));
+    return bytes;
+}
+
+TEST(BitmapFileCheck, RefusesPixelsPastAShortPalette)
+{
+    const struct {
+        std::uint32_t bitCount;
+        std::uint32_t colours;
+        std::uint32_t last;
+        bool accepted;
+    } cases[] = {
+        {1, 1, 0, true},    {1, 1, 1, false},     {4, 2, 1, true},      {4, 2, 2, false},  {4, 2, 15, false},
+        {4, 16, 15, true},  {8, 200, 199, true}, {8, 200, 200, false}, {8, 1, 255, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BitmapFileCheck::IsWellFormed(WithPixelsOverPalette(c.bitCount, c.colours, c.last)), c.accepted)
+            << c.bitCount << " bits, " << c.colours << " colours, a pixel of " << c.last;
+    }
+}
+
+TEST(BitmapFileCheck, RefusesPicturesOfMoreThanAScreenfulOfPixels)
+{
+    const struct {
+        std::int32_t width;
+        std::int32_t height;
+        bool accepted;
+    } cases[] = {
+        {3840, 2160, true}, {4096, 2025, true},  {4096, 2026, false}, {2160, -3841, false},
+        {4096, 1, true},    {1, 4096, true},     {4097, 1, false},    {1, 4097, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BitmapFileCheck::IsWellFormed(MakeBitmap(c.width, c.height, 1)), c.accepted)
+            << c.width << " x " << c.height;
     }
 }
 

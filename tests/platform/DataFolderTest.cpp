@@ -1,4 +1,4 @@
-#include "platform/core/DataFolder.hpp"
+#include "platform/core/resources/DataFolder.hpp"
 
 #include <gtest/gtest.h>
 

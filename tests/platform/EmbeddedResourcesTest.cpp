@@ -1,5 +1,5 @@
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/core/ResourceScriptError.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/resources/ResourceScriptError.hpp"
 #include "tests/platform/SampleResources.hpp"
 
 #include <gtest/gtest.h>

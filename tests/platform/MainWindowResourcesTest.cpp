@@ -1,4 +1,4 @@
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 
 #include <gtest/gtest.h>
 

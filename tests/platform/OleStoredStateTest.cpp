@@ -1,4 +1,4 @@
-#include "platform/core/OleStoredState.hpp"
+#include "platform/core/resources/OleStoredState.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/core/ResourceScript.hpp"
-#include "platform/core/ResourceScriptError.hpp"
+#include "platform/core/resources/ResourceScript.hpp"
+#include "platform/core/resources/ResourceScriptError.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/SheetCellText.hpp"
+#include "platform/core/sheet/SheetCellText.hpp"
 
 #include <gtest/gtest.h>
 

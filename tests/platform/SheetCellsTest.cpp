@@ -1,4 +1,4 @@
-#include "platform/core/SheetCells.hpp"
+#include "platform/core/sheet/SheetCells.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/SheetNumberFormat.hpp"
+#include "platform/core/sheet/SheetNumberFormat.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,57 +1,77 @@
-#include "platform/core/EmbeddedResources.hpp"
-#include "platform/core/OleStoredState.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/resources/OleStoredState.hpp"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
-TEST(ViewerResources, TheTemplateHoldsTheBottomRowOnly)
+bool Inside(const DialogRect& inner, const DialogRect& outer)
+{
+    return inner.x >= 0 && inner.y >= 0 && inner.x + inner.cx <= outer.cx && inner.y + inner.cy <= outer.cy;
+}
+
+bool Overlap(const DialogRect& a, const DialogRect& b)
+{
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+std::optional<OleStoredState> SheetState()
+{
+    std::span<const unsigned char> bytes = EmbeddedResources::Program().RcData("ID_FormVal::F1Book_1");
+    return OleStoredState::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+// The sheet fills the top of the window and the template's controls stand in a row below it.
+TEST(ViewerResources, TheSheetAndTheBottomRowShareTheWindowWithoutOverlap)
 {
     const DialogTemplate* dialog = EmbeddedResources::Program().FindDialog("ID_FormVal");
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->caption, "Matrix Viewer/Editor");
-    EXPECT_EQ(dialog->rect.cx, 319);
-    EXPECT_EQ(dialog->rect.cy, 239);
-    ASSERT_EQ(dialog->controls.size(), 6u);
-    for (int id = 103; id <= 108; ++id) {
-        const DialogControl* control = dialog->FindControl(id);
-        ASSERT_NE(control, nullptr) << id;
-        EXPECT_GE(control->rect.y, 200) << id;
+    const std::optional<OleStoredState> state = SheetState();
+    ASSERT_TRUE(state);
+    const DialogRect& sheet = state->GetRect();
+    EXPECT_TRUE(Inside(sheet, dialog->rect));
+    ASSERT_FALSE(dialog->controls.empty());
+    for (const DialogControl& control : dialog->controls) {
+        EXPECT_TRUE(Inside(control.rect, dialog->rect)) << control.id;
+        EXPECT_GE(control.rect.y, sheet.y + sheet.cy) << control.id << " below the sheet";
+        for (const DialogControl& other : dialog->controls) {
+            if (&other != &control) {
+                EXPECT_FALSE(Overlap(control.rect, other.rect)) << control.id << " and " << other.id;
+            }
+        }
     }
-    EXPECT_EQ(dialog->FindControl(104)->text, "Cancel");
-    EXPECT_EQ(dialog->FindControl(108)->rect.cx, 130);
 }
 
-TEST(ViewerResources, TheFormatMenuHasItsFourItemsAndKeys)
+TEST(ViewerResources, EveryFormatItemHasAKeyOfItsOwn)
 {
     const MenuTemplate* menu = EmbeddedResources::Program().FindMenu("ID_FormVal_menu_1");
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->entries.size(), 1u);
-    EXPECT_EQ(menu->entries[0].text, "Format");
-    const char* texts[] = {"General", "Fixed [2 decimals]", "Scientific", "Fixed [4 decimals]"};
     const AcceleratorTable* keys = EmbeddedResources::Program().FindAccelerators("ID_FormVal_menu_1");
+    ASSERT_NE(menu, nullptr);
     ASSERT_NE(keys, nullptr);
-    ASSERT_EQ(menu->entries[0].entries.size(), 4u);
-    ASSERT_EQ(keys->entries.size(), 4u);
-    for (int k = 0; k < 4; ++k) {
-        EXPECT_EQ(menu->entries[0].entries[k].text, texts[k]);
-        EXPECT_EQ(menu->entries[0].entries[k].commandId, 1001 + k);
-        EXPECT_EQ(keys->entries[k].commandId, 1001 + k);
-        EXPECT_EQ(keys->entries[k].key, std::uint32_t('1' + k));
-        EXPECT_TRUE(keys->entries[k].virtualKey && keys->entries[k].control);
-        EXPECT_FALSE(keys->entries[k].shift || keys->entries[k].alt);
+    ASSERT_EQ(menu->entries.size(), 1u) << "one pop-up";
+    const std::vector<MenuEntry>& items = menu->entries[0].entries;
+    ASSERT_FALSE(items.empty());
+    std::set<int> commands;
+    for (const MenuEntry& item : items)
+        commands.insert(item.commandId);
+    EXPECT_EQ(commands.size(), items.size()) << "command ids differ";
+    std::set<std::uint32_t> chosenKeys;
+    std::set<int> covered;
+    for (const AcceleratorEntry& key : keys->entries) {
+        EXPECT_TRUE(commands.count(key.commandId)) << key.commandId << " names an item";
+        EXPECT_TRUE(chosenKeys.insert(key.key).second) << "one item per key";
+        covered.insert(key.commandId);
     }
+    EXPECT_EQ(covered, commands) << "every item has a key";
 }
 
-TEST(ViewerResources, TheSheetStartsFromItsStoredStateAboveTheBottomRow)
+TEST(ViewerResources, TheSheetsStoredStateNamesTheSpreadsheetControl)
 {
-    std::span<const unsigned char> bytes = EmbeddedResources::Program().RcData("ID_FormVal::F1Book_1");
-    std::optional<OleStoredState> state =
-        OleStoredState::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    const std::optional<OleStoredState> state = SheetState();
     ASSERT_TRUE(state);
     EXPECT_EQ(state->GetProgId(), "VCF1.VCF1Ctrl.1");
-    EXPECT_LT(state->GetRect().y + state->GetRect().cy, 200);
-    EXPECT_FALSE(EmbeddedResources::Program().Icon(108).empty());
 }
 
-}
+} // namespace

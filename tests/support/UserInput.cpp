@@ -1,6 +1,7 @@
 #include "UserInput.hpp"
 
 #include "GuiTest.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/textctrl.h>

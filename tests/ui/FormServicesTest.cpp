@@ -6,6 +6,7 @@
 #include "platform/ui/WExeApplication.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/native/FormNative.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
@@ -92,8 +93,8 @@ TEST(FormServices, MenuBarAndStatusBarLeaveTheClientAreaAlone)
     form.SetStatusBar(statusBar);
     auto* menuBar = new wxMenuBar;
     menuBar->Append(new wxMenu, "Format");
-    form.SetMenuBar(menuBar);
-    GuiTest::PumpFor(200);
+    WFormNative::SetMenuBar(form, menuBar);
+    ASSERT_TRUE(GuiTest::WaitUntil([&] { return menuBar->IsShownOnScreen() && menuBar->GetSize().y > 0; }));
     EXPECT_EQ(form.GetClientNative()->GetSize(), client);
     EXPECT_EQ(statusBar->GetNative()->GetRect().GetBottom(), client.y - 1) << "along the bottom";
     EXPECT_EQ(form.GetStatusBar(), statusBar);
@@ -103,7 +104,7 @@ TEST(FormServices, MenuBarAndStatusBarLeaveTheClientAreaAlone)
     const wxWindow* bar = statusBar->GetNative();
     form.Destroy();
     EXPECT_EQ(form.GetStatusBar(), nullptr) << "the platform's destroy handler deleted it";
-    EXPECT_EQ(WWindow::FromNative(bar), nullptr);
+    EXPECT_EQ(WindowOf(bar), nullptr);
 }
 
 TEST(FormServices, OleServicesRunWhileAnyContainerExists)

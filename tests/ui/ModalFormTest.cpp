@@ -3,6 +3,7 @@
 #include "TestForms.hpp"
 
 #include "platform/ui/WCommandButton.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "UserInput.hpp"
 #include "XInput.hpp"
 #include "platform/ui/WPopupMenu.hpp"
+#include "platform/ui/native/MenuNative.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>
@@ -122,7 +123,7 @@ TEST_F(PopupMenuTest, ExclusiveCheckingStaysInsideItsSubMenuAndTheDefaultIsBold)
     EXPECT_TRUE(small->GetChecked());
     EXPECT_FALSE(report->GetChecked());
     EXPECT_FALSE(popup.FindItem(20007, true)->GetChecked());
-    EXPECT_TRUE(popup.GetPopup(2)->GetNativeMenu()->FindChildItem(20006)->IsChecked());
+    EXPECT_TRUE(WMenuNative::PopupOf(*popup.GetPopup(2))->FindChildItem(20006)->IsChecked());
     // Other sub-menus keep their marks.
     popup.FindItem(20017, true)->SetChecked(true);
     report->SetChecked(true, true);
@@ -133,7 +134,7 @@ TEST_F(PopupMenuTest, ExclusiveCheckingStaysInsideItsSubMenuAndTheDefaultIsBold)
     WMenuItem* properties = popup.FindItem(20028, true);
     ASSERT_TRUE(properties->SetDefault(true));
     EXPECT_TRUE(properties->GetDefault());
-    GtkWidget* label = gtk_bin_get_child(GTK_BIN(popup.GetNativeMenu()->FindChildItem(20028)->GetMenuItem()));
+    GtkWidget* label = gtk_bin_get_child(GTK_BIN(WMenuNative::PopupOf(popup)->FindChildItem(20028)->GetMenuItem()));
     PangoAttrList* attributes = gtk_label_get_attributes(GTK_LABEL(label));
     ASSERT_NE(attributes, nullptr);
     PangoAttribute* weight = pango_attr_iterator_get(pango_attr_list_get_iterator(attributes), PANGO_ATTR_WEIGHT);

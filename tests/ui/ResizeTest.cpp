@@ -3,6 +3,7 @@
 
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WListView.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>

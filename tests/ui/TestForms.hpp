@@ -3,6 +3,7 @@
 #include "UiTestResources.hpp"
 #include "platform/ui/WDialog.hpp"
 #include "platform/ui/WModelessDialog.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <memory>
 #include <string>

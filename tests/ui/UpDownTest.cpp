@@ -4,6 +4,7 @@
 
 #include "platform/ui/WTextBox.hpp"
 #include "platform/ui/WUpDown.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

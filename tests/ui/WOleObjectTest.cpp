@@ -2,11 +2,12 @@
 #include "ModalScript.hpp"
 #include "UiTestResources.hpp"
 
-#include "platform/core/SheetAutomation.hpp"
-#include "platform/ui/SheetGrid.hpp"
+#include "platform/core/sheet/SheetDispid.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WOleObject.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,11 @@ TEST_F(WOleObjectTest, CreatesTheStoredControlAtItsRectangleAndCallsItsMembers)
     const PixelRect area = host.DialogToPixels(DialogRect{10, 8, 120, 60});
     EXPECT_EQ(sheet->GetRect(), wxRect(area.x, area.y, area.width, area.height));
 
-    EXPECT_TRUE(Invoke(SheetAutomation::RowCount, WInvokeKind::PropertyPut, {2}));
-    EXPECT_TRUE(Invoke(SheetAutomation::ColumnCount, WInvokeKind::PropertyPut, {1}));
-    EXPECT_TRUE(Invoke(SheetAutomation::CellValue, WInvokeKind::PropertyPut, {2, 1, 3.14159}));
+    EXPECT_TRUE(Invoke(SheetDispid::RowCount, WInvokeKind::PropertyPut, {2}));
+    EXPECT_TRUE(Invoke(SheetDispid::ColumnCount, WInvokeKind::PropertyPut, {1}));
+    EXPECT_TRUE(Invoke(SheetDispid::CellValue, WInvokeKind::PropertyPut, {2, 1, 3.14159}));
     EXPECT_EQ(sheet->GetCellValue(1, 0), "3.1416") << "the stored state's number format";
-    ASSERT_TRUE(Invoke(SheetAutomation::RowCount, WInvokeKind::PropertyGet));
+    ASSERT_TRUE(Invoke(SheetDispid::RowCount, WInvokeKind::PropertyGet));
     EXPECT_EQ(result.AsI4(), 2);
     EXPECT_FALSE(object.CreateFromResource(&host, "ID_OleHost::Sheet", &UiTestResources())) << "created once";
 }
@@ -57,7 +58,7 @@ TEST_F(WOleObjectTest, AStateThatCannotBeUsedIsReportedAndLeavesNoControl)
         EXPECT_FALSE(object.CreateFromResource(&host, resource, &UiTestResources())) << resource;
         EXPECT_EQ(script.Seen(), 1) << resource;
         EXPECT_EQ(object.GetNative(), nullptr);
-        EXPECT_FALSE(Invoke(SheetAutomation::RowCount, WInvokeKind::PropertyGet));
+        EXPECT_FALSE(Invoke(SheetDispid::RowCount, WInvokeKind::PropertyGet));
     }
 }
 
@@ -66,7 +67,7 @@ TEST_F(WOleObjectTest, TheControlGoesWithItsForm)
     ASSERT_TRUE(object.CreateFromResource(&host, "ID_OleHost::Sheet", &UiTestResources()));
     host.Destroy();
     EXPECT_EQ(object.GetNative(), nullptr);
-    EXPECT_FALSE(Invoke(SheetAutomation::RowCount, WInvokeKind::PropertyGet));
+    EXPECT_FALSE(Invoke(SheetDispid::RowCount, WInvokeKind::PropertyGet));
 }
 
 }

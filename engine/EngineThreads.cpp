@@ -1,0 +1,77 @@
+#include "engine/EngineThreads.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include <omp.h>
+
+namespace {
+
+// Multiply-adds one thread must have before another one starts: waking a thread costs a
+// few microseconds, this much work some hundred.
+constexpr double workPerThread = 4.0 * 1024 * 1024;
+
+}
+
+unsigned EngineThreads::forced = 0;
+
+unsigned EngineThreads::Limit()
+{
+    static const unsigned limit = [] {
+        const unsigned asked = Parse(std::getenv("ZELKORA_THREADS"));
+        return asked > 0 ? asked : static_cast<unsigned>(std::max(1, omp_get_num_procs()));
+    }();
+    return limit;
+}
+
+unsigned EngineThreads::Parse(const char* text)
+{
+    if (text == nullptr || *text == '\0') {
+        return 0;
+    }
+    char* end = nullptr;
+    const long count = std::strtol(text, &end, 10);
+    if (*end != '\0' || count <= 0) {
+        return 0;
+    }
+    return static_cast<unsigned>(std::min<long>(count, 1024));
+}
+
+unsigned EngineThreads::For(double work, std::size_t parts)
+{
+    if (omp_in_parallel() || parts < 2) {
+        return 1;
+    }
+    const double wanted = forced > 0 ? forced : std::min<double>(Limit(), work / workPerThread);
+    return static_cast<unsigned>(std::clamp<double>(wanted, 1, static_cast<double>(parts)));
+}
+
+void EngineThreads::Force(unsigned count)
+{
+    forced = count;
+}
+
+std::size_t EngineThreads::PartsFor(unsigned threads, std::size_t available)
+{
+    return threads <= 1 ? 1 : std::min<std::size_t>(available, std::size_t{threads} * 4);
+}
+
+void EngineThreads::ShareOut(unsigned threads, std::size_t parts, void* body,
+                             void (*bodyOn)(void*, std::size_t, unsigned))
+{
+    if (threads <= 1 || parts <= 1) {
+        for (std::size_t part = 0; part < parts; ++part) {
+            bodyOn(body, part, 0);
+        }
+        return;
+    }
+    const auto count = static_cast<long long>(parts);
+#pragma omp parallel num_threads(threads)
+    {
+        const auto thread = static_cast<unsigned>(omp_get_thread_num());
+#pragma omp for schedule(dynamic, 1) nowait
+        for (long long part = 0; part < count; ++part) {
+            bodyOn(body, static_cast<std::size_t>(part), thread);
+        }
+    }
+}

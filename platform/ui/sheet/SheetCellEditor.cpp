@@ -1,0 +1,59 @@
+#include "platform/ui/sheet/SheetCellEditor.hpp"
+
+#include "platform/core/sheet/SheetCellText.hpp"
+#include "platform/ui/sheet/SheetTable.hpp"
+
+#include <wx/textctrl.h>
+#include <wx/utils.h>
+
+namespace {
+
+SheetCells* CellsOf(const wxGrid* grid)
+{
+    auto* table = dynamic_cast<SheetTable*>(grid->GetTable());
+    return table ? &table->Cells() : nullptr;
+}
+
+}
+
+void SheetCellEditor::BeginEdit(int row, int col, wxGrid* grid)
+{
+    SheetCells* cells = CellsOf(grid);
+    startText.clear();
+    if (cells && cells->Contains(row, col))
+        startText = wxString::FromUTF8(SheetCellText::EditText(cells->Value(row, col)));
+    DoBeginEdit(startText);
+}
+
+bool SheetCellEditor::EndEdit(int, int, const wxGrid*, const wxString&, wxString* newText)
+{
+    wxString text = GetValue();
+    if (text == startText)
+        return false;
+    std::optional<double> value = SheetCellText::ParseNumber(text.utf8_string());
+    if (!value) {
+        wxBell();
+        return false;
+    }
+    typedValue = *value;
+    if (newText)
+        *newText = text;
+    return true;
+}
+
+void SheetCellEditor::ApplyEdit(int row, int col, wxGrid* grid)
+{
+    SheetCells* cells = CellsOf(grid);
+    if (cells && cells->Contains(row, col))
+        cells->SetValue(row, col, typedValue);
+}
+
+void SheetCellEditor::Reset()
+{
+    DoReset(startText);
+}
+
+wxGridCellEditor* SheetCellEditor::Clone() const
+{
+    return new SheetCellEditor();
+}

@@ -1,0 +1,64 @@
+#include "engine/EngineThreads.hpp"
+
+#include <atomic>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EngineThreadsTest, TheVariableAsksForAPositiveCountOrForNone)
+{
+    struct Case {
+        const char* text;
+        unsigned count;
+    };
+    const Case cases[] = {{nullptr, 0}, {"", 0},  {"1", 1},  {"4", 4},   {"15", 15},
+                          {"0", 0},     {"-2", 0}, {"3x", 0}, {"two", 0}, {" ", 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EngineThreads::Parse(c.text), c.count) << (c.text ? c.text : "unset");
+    }
+}
+
+TEST(EngineThreadsTest, SmallWorkStaysOnOneThreadAndLargeWorkTakesTheLimit)
+{
+    EXPECT_GE(EngineThreads::Limit(), 1u);
+    EXPECT_EQ(EngineThreads::For(64.0 * 64 * 64, 1000), 1u);
+    EXPECT_EQ(EngineThreads::For(4000.0 * 4000 * 4000, 1), 1u);
+    EXPECT_EQ(EngineThreads::For(4000.0 * 4000 * 4000, 1000), EngineThreads::Limit());
+}
+
+TEST(EngineThreadsTest, AForcedCountTakesAtMostOneThreadPerPiece)
+{
+    EngineThreads::Force(3);
+    EXPECT_EQ(EngineThreads::For(8, 100), 3u);
+    EXPECT_EQ(EngineThreads::For(8, 2), 2u);
+    EngineThreads::Force(0);
+    EXPECT_EQ(EngineThreads::For(8, 100), 1u);
+}
+
+// More parts than threads: each part runs once, on a thread of the given count, and work
+// started inside a part stays on its thread.
+TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
+{
+    const unsigned threads = 3;
+    const std::size_t parts = EngineThreads::PartsFor(threads, 1000);
+    ASSERT_GT(parts, threads);
+    EngineThreads::Force(threads);
+    std::vector<std::atomic<int>> runs(parts);
+    std::atomic<unsigned> nested{0};
+    std::atomic<bool> threadInRange{true};
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+        ++runs[part];
+        nested += EngineThreads::For(4000.0 * 4000 * 4000, 1000);
+        threadInRange = threadInRange && thread < threads;
+    });
+    EngineThreads::Force(0);
+    for (std::size_t part = 0; part < parts; ++part) {
+        EXPECT_EQ(runs[part], 1) << part;
+    }
+    EXPECT_EQ(nested, parts);
+    EXPECT_TRUE(threadInRange);
+}
+
+}
