@@ -3,6 +3,7 @@
 #include "SixteenColourBitmap.hpp"
 
 #include "platform/ui/WBitmap.hpp"
+#include "platform/ui/native/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

@@ -9,11 +9,12 @@
 #include "XInput.hpp"
 
 #include "app/ApplicationClass.hpp"
-#include "platform/core/EmbeddedResources.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WCheckBox.hpp"
 #include "platform/ui/WComboBox.hpp"
 #include "platform/ui/WListView.hpp"
 #include "platform/ui/WTextBox.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <wx/listctrl.h>
