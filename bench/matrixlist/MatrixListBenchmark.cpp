@@ -58,7 +58,8 @@ public:
             form->AddMatrix(sample, WString(), "comment");
         GuiTest::Pump();
     }
-    bool Holds(int n) const { return form->lv_1->GetCount() == n; }
+    // Quit's close request has taken the window and its list away once it was handled.
+    bool Holds(int n) const { return form->lv_1 ? form->lv_1->GetCount() == n : n == 0; }
 
     std::unique_ptr<Probe> form;
 };
