@@ -1,9 +1,9 @@
 #include "platform/ui/WListView.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/WListViewLabelEditData.hpp"
-#include "platform/ui/FormatDragSource.hpp"
 #include "platform/ui/WImageList.hpp"
+#include "platform/ui/native/FormatDragSource.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
 
 #include <wx/listctrl.h>
