@@ -3,6 +3,7 @@
 #include "platform/core/WListViewLabelEditData.hpp"
 #include "platform/ui/WImageList.hpp"
 #include "platform/ui/native/FormatDragSource.hpp"
+#include "platform/ui/native/NativeImageList.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
 
