@@ -29,6 +29,15 @@ WUInt StatesOf(long native)
            ((native & wxLIST_STATE_SELECTED) ? WListView::Selected : 0);
 }
 
+WListViewLabelEditData LabelEditOf(const wxListEvent& event)
+{
+    WListViewLabelEditData data;
+    data.index = static_cast<WInt>(event.GetIndex());
+    data.text = WString(event.GetLabel().utf8_string());
+    data.cancelled = event.IsEditCancelled();
+    return data;
+}
+
 constexpr long viewStyles[] = {wxLC_ICON, wxLC_REPORT, wxLC_SMALL_ICON, wxLC_LIST};
 
 } // namespace
@@ -209,7 +218,10 @@ void WListView::Attached()
     BindNative(*this, list, wxEVT_LIST_ITEM_DESELECTED, selection);
     BindNative(*this, list, wxEVT_LIST_ITEM_FOCUSED, selection);
     BindNative(*this, list, wxEVT_LIST_END_LABEL_EDIT, [](WListView& view, wxListEvent& event) {
-        view.LabelEditEnded(event);
+        // The list applies the label itself afterwards, so that the change is seen as a change.
+        event.Veto();
+        WListViewLabelEditData data = LabelEditOf(event);
+        view.LabelEditEnded(data);
     });
     // The list makes the edit box after this event; a user's edit is guarded once it is there.
     BindNative(*this, list, wxEVT_LIST_BEGIN_LABEL_EDIT, [](WListView& view, wxListEvent& event) {
@@ -243,11 +255,11 @@ void WListView::GuardEditor()
 {
     wxListCtrl* list = ListOf(*this);
     wxTextCtrl* editor = list ? list->GetEditControl() : nullptr;
-    if (!editor || editor == _guardedEditor)
+    if (!editor || NativeHandle(editor) == _guardedEditor)
         return;
-    _guardedEditor = editor;
+    _guardedEditor = NativeHandle(editor);
     editor->Bind(wxEVT_DESTROY, [link = NativeLink(), editor](wxWindowDestroyEvent& event) {
-        if (auto* view = static_cast<WListView*>(*link); view && view->_guardedEditor == editor)
+        if (auto* view = static_cast<WListView*>(*link); view && view->_guardedEditor == NativeHandle(editor))
             view->_guardedEditor = nullptr;
         event.Skip();
     });
@@ -260,18 +272,12 @@ void WListView::GuardEditor()
     });
 }
 
-void WListView::LabelEditEnded(wxListEvent& event)
+void WListView::LabelEditEnded(WListViewLabelEditData& data)
 {
-    // The list applies the label itself afterwards, so that the change is seen as a change. The
-    // toolkit reports a refused edit that ended by a change of focus once more, as cancelled.
-    event.Veto();
+    // The toolkit reports a refused edit that ended by a change of focus once more, as cancelled.
     if (!_editing)
         return;
     _editing = false;
-    WListViewLabelEditData data;
-    data.index = static_cast<WInt>(event.GetIndex());
-    data.text = WString(event.GetLabel().utf8_string());
-    data.cancelled = event.IsEditCancelled();
     const std::shared_ptr<WWindow*> link = NativeLink();
     if (ProcessEvent(EndLabelEditEvent, &data) || !*link || data.cancelled)
         return;
