@@ -10,9 +10,9 @@
 #include "app/FormMain.hpp"
 #include "bench/RatioReporter.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/WModalHook.hpp"
 #include "platform/ui/native/WToolkit.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>
@@ -58,7 +58,8 @@ public:
             form->AddMatrix(sample, WString(), "comment");
         GuiTest::Pump();
     }
-    bool Holds(int n) const { return form->lv_1->GetCount() == n; }
+    // Quit's close request has taken the window and its list away once it was handled.
+    bool Holds(int n) const { return form->lv_1 ? form->lv_1->GetCount() == n : n == 0; }
 
     std::unique_ptr<Probe> form;
 };
@@ -141,14 +142,16 @@ void Nothing(auto&, int) {}
 
 void AppendProgram(benchmark::State& state)
 {
-    Measure<MainWindow>(state, Nothing<MainWindow>, [](MainWindow& window, int n) { window.Append(n); },
-                        [](MainWindow& window, int n) { return window.Holds(n); });
+    Measure<MainWindow>(
+        state, Nothing<MainWindow>, [](MainWindow& window, int n) { window.Append(n); },
+        [](MainWindow& window, int n) { return window.Holds(n); });
 }
 
 void AppendToolkit(benchmark::State& state)
 {
-    Measure<ToolkitList>(state, Nothing<ToolkitList>, [](ToolkitList& list, int n) { list.Append(n); },
-                         [](ToolkitList& list, int n) { return list.Holds(n); });
+    Measure<ToolkitList>(
+        state, Nothing<ToolkitList>, [](ToolkitList& list, int n) { list.Append(n); },
+        [](ToolkitList& list, int n) { return list.Holds(n); });
 }
 
 void SelectAllProgram(benchmark::State& state)

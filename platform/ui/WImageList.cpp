@@ -1,12 +1,11 @@
 #include "platform/ui/WImageList.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/NativeImage.hpp"
 #include "platform/ui/WIcon.hpp"
+#include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/NativeImageList.hpp"
 
 #include <wx/iconbndl.h>
 #include <wx/image.h>
-#include <wx/imaglist.h>
 
 WImageList::WImageList() = default;
 
@@ -16,7 +15,7 @@ WBool WImageList::Create(WInt width, WInt height, WUInt flags, WInt initial, WIn
 {
     if (_native || width <= 0 || height <= 0)
         return false;
-    _native = std::make_unique<wxImageList>(width, height, (flags & 1) != 0, std::max(initial, 1));
+    _native = std::make_unique<WNativeImageList>(width, height, (flags & 1) != 0, std::max(initial, 1));
     return true;
 }
 

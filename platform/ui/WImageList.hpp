@@ -5,7 +5,9 @@
 #include <memory>
 
 class WIcon;
-class wxImageList;
+
+// The toolkit's image list; platform/ui/native/NativeImageList.hpp says what it is.
+class WNativeImageList;
 
 // Images of one size for list views, which share it rather than own it.
 class WImageList {
@@ -24,8 +26,8 @@ public:
     WInt GetCount() const;
 
     // The platform's way to the images; null before Create.
-    wxImageList* GetNative() const { return _native.get(); }
+    WNativeImageList* GetNative() const { return _native.get(); }
 
 private:
-    std::unique_ptr<wxImageList> _native;
+    std::unique_ptr<WNativeImageList> _native;
 };

@@ -1,9 +1,10 @@
 #include "platform/ui/WListView.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/WListViewLabelEditData.hpp"
-#include "platform/ui/FormatDragSource.hpp"
 #include "platform/ui/WImageList.hpp"
+#include "platform/ui/native/FormatDragSource.hpp"
+#include "platform/ui/native/NativeImageList.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
 
 #include <wx/listctrl.h>
@@ -26,6 +27,15 @@ WUInt StatesOf(long native)
 {
     return ((native & wxLIST_STATE_FOCUSED) ? WListView::Focused : 0) |
            ((native & wxLIST_STATE_SELECTED) ? WListView::Selected : 0);
+}
+
+WListViewLabelEditData LabelEditOf(const wxListEvent& event)
+{
+    WListViewLabelEditData data;
+    data.index = static_cast<WInt>(event.GetIndex());
+    data.text = WString(event.GetLabel().utf8_string());
+    data.cancelled = event.IsEditCancelled();
+    return data;
 }
 
 constexpr long viewStyles[] = {wxLC_ICON, wxLC_REPORT, wxLC_SMALL_ICON, wxLC_LIST};
@@ -208,7 +218,10 @@ void WListView::Attached()
     BindNative(*this, list, wxEVT_LIST_ITEM_DESELECTED, selection);
     BindNative(*this, list, wxEVT_LIST_ITEM_FOCUSED, selection);
     BindNative(*this, list, wxEVT_LIST_END_LABEL_EDIT, [](WListView& view, wxListEvent& event) {
-        view.LabelEditEnded(event);
+        // The list applies the label itself afterwards, so that the change is seen as a change.
+        event.Veto();
+        WListViewLabelEditData data = LabelEditOf(event);
+        view.LabelEditEnded(data);
     });
     // The list makes the edit box after this event; a user's edit is guarded once it is there.
     BindNative(*this, list, wxEVT_LIST_BEGIN_LABEL_EDIT, [](WListView& view, wxListEvent& event) {
@@ -242,11 +255,11 @@ void WListView::GuardEditor()
 {
     wxListCtrl* list = ListOf(*this);
     wxTextCtrl* editor = list ? list->GetEditControl() : nullptr;
-    if (!editor || editor == _guardedEditor)
+    if (!editor || NativeHandle(editor) == _guardedEditor)
         return;
-    _guardedEditor = editor;
+    _guardedEditor = NativeHandle(editor);
     editor->Bind(wxEVT_DESTROY, [link = NativeLink(), editor](wxWindowDestroyEvent& event) {
-        if (auto* view = static_cast<WListView*>(*link); view && view->_guardedEditor == editor)
+        if (auto* view = static_cast<WListView*>(*link); view && view->_guardedEditor == NativeHandle(editor))
             view->_guardedEditor = nullptr;
         event.Skip();
     });
@@ -259,18 +272,12 @@ void WListView::GuardEditor()
     });
 }
 
-void WListView::LabelEditEnded(wxListEvent& event)
+void WListView::LabelEditEnded(WListViewLabelEditData& data)
 {
-    // The list applies the label itself afterwards, so that the change is seen as a change. The
-    // toolkit reports a refused edit that ended by a change of focus once more, as cancelled.
-    event.Veto();
+    // The toolkit reports a refused edit that ended by a change of focus once more, as cancelled.
     if (!_editing)
         return;
     _editing = false;
-    WListViewLabelEditData data;
-    data.index = static_cast<WInt>(event.GetIndex());
-    data.text = WString(event.GetLabel().utf8_string());
-    data.cancelled = event.IsEditCancelled();
     const std::shared_ptr<WWindow*> link = NativeLink();
     if (ProcessEvent(EndLabelEditEvent, &data) || !*link || data.cancelled)
         return;

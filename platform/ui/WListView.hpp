@@ -5,8 +5,7 @@
 #include <vector>
 
 class WImageList;
-class wxListEvent;
-class wxTextCtrl;
+struct WListViewLabelEditData;
 
 // A list of items with icons, in one of four views. Item indices count from 0; an index that
 // designates no item gives an empty text and null data. ChangeEvent comes for every change of
@@ -59,7 +58,7 @@ protected:
 
 private:
     void SelectionNoticed(long index);
-    void LabelEditEnded(wxListEvent& event);
+    void LabelEditEnded(WListViewLabelEditData& data);
     void DragBegun(long index);
     void GuardEditor();
     void Changed() { ProcessEvent(ChangeEvent); }
@@ -69,6 +68,6 @@ private:
     std::vector<bool> _selected;
     WInt _selectedCount = 0;
     // The in-place edit box whose Enter and Esc are taken care of, while it exists.
-    const wxTextCtrl* _guardedEditor = nullptr;
+    const WNativeWindow* _guardedEditor = nullptr;
     bool _editing = false;
 };

@@ -4,7 +4,6 @@
 #include "platform/core/WString.hpp"
 
 class WMenu;
-class wxMenuItem;
 
 // A command item of a menu: raises ClickEvent when the user chooses it, from the menu or by
 // its accelerator key. The menu that holds it owns it.
@@ -24,10 +23,6 @@ public:
     WBool GetDefault() const { return _default; }
 
 private:
-    wxMenuItem* Native() const;
-    wxMenuItem* MadeCheckable();
-    void DrawDefault() const;
-
     WInt _commandId;
     WMenu& _menu;
     WBool _default = false;

@@ -1,10 +1,10 @@
 #include "platform/ui/WWindow.hpp"
 
 #include "platform/core/WDragDropEventData.hpp"
-#include "platform/ui/FormatDropTarget.hpp"
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WPopupMenu.hpp"
 #include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/native/FormatDropTarget.hpp"
 #include "platform/ui/native/NativeFont.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/TextFit.hpp"

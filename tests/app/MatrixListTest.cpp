@@ -24,9 +24,18 @@
 
 namespace {
 
-enum CreatorId { CreatorOk = 101, CreatorCancel = 102, CreatorName = 104, CreatorRows = 108, CreatorColumns = 110,
-                 CreatorIdentity = 116, CreatorRandom = 117, CreatorIndex = 118, CreatorSquare = 119,
-                 CreatorComment = 121 };
+enum CreatorId {
+    CreatorOk = 101,
+    CreatorCancel = 102,
+    CreatorName = 104,
+    CreatorRows = 108,
+    CreatorColumns = 110,
+    CreatorIdentity = 116,
+    CreatorRandom = 117,
+    CreatorIndex = 118,
+    CreatorSquare = 119,
+    CreatorComment = 121
+};
 enum ViewerId { ViewerOk = 103, ViewerName = 105, ViewerComment = 108 };
 
 constexpr int wizardPages = 7;
@@ -136,8 +145,9 @@ protected:
     {
         ModalScript script({[&](wxWindow* creator) {
             if (seen)
-                *seen = {::TextOf(creator, CreatorIndex), ::TextOf(creator, CreatorName), ::TextOf(creator, CreatorRows),
-                         ::TextOf(creator, CreatorColumns), ::TextOf(creator, CreatorComment)};
+                *seen = {::TextOf(creator, CreatorIndex), ::TextOf(creator, CreatorName),
+                         ::TextOf(creator, CreatorRows), ::TextOf(creator, CreatorColumns),
+                         ::TextOf(creator, CreatorComment)};
             act(creator);
         }});
         return form->NewMatrix(type, comment);
@@ -272,8 +282,8 @@ TEST_F(MatrixList, CancellingTheCreatorAddsNothing)
 TEST_F(MatrixList, DefaultNamesFollowTheCountWithoutWrapping)
 {
     Open();
-    const std::pair<int, const char*> names[] = {{0, "A"},  {25, "Z"},   {26, "["},   {27, "\\"},  {31, "`"},
-                                                 {32, "a"}, {61, "~"},   {62, "M63"}, {190, "M191"}, {191, "M192"}};
+    const std::pair<int, const char*> names[] = {{0, "A"},  {25, "Z"}, {26, "["},   {27, "\\"},    {31, "`"},
+                                                 {32, "a"}, {61, "~"}, {62, "M63"}, {190, "M191"}, {191, "M192"}};
     int listed = 0;
     for (const auto& [n, name] : names) {
         for (; listed < n; ++listed)
@@ -474,12 +484,12 @@ TEST_P(UnholdableSizes, AreToldByTheMainWindowAndChangeNothing)
     EXPECT_EQ(MatrixOf(2)->At(2, 3), 0.0) << "the listed matrices are intact";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, UnholdableSizes,
-    testing::Values(UnholdableSize{"TooManyElements", "99999", "99999", SIZE_MAX, "too large"},
-                    UnholdableSize{"SaturatedCount", "99999999999", "1", SIZE_MAX, "too large"},
-                    UnholdableSize{"StorageRefused", "5000", "5000", std::size_t{64} << 20, "not enough memory"}),
-    [](const testing::TestParamInfo<UnholdableSize>& info) { return info.param.what; });
+INSTANTIATE_TEST_SUITE_P(Sizes, UnholdableSizes,
+                         testing::Values(UnholdableSize{"TooManyElements", "99999", "99999", SIZE_MAX, "too large"},
+                                         UnholdableSize{"SaturatedCount", "99999999999", "1", SIZE_MAX, "too large"},
+                                         UnholdableSize{"StorageRefused", "5000", "5000", std::size_t{64} << 20,
+                                                        "not enough memory"}),
+                         [](const testing::TestParamInfo<UnholdableSize>& info) { return info.param.what; });
 
 TEST_F(MatrixList, ClosingTheWindowWithoutQuitReleasesTheListedMatrices)
 {

@@ -4,6 +4,7 @@
 #include "platform/core/WListViewLabelEditData.hpp"
 #include "platform/ui/WIcon.hpp"
 #include "platform/ui/WImageList.hpp"
+#include "platform/ui/native/NativeImageList.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>

@@ -1,7 +1,7 @@
-#include "platform/ui/FormatDragSource.hpp"
+#include "platform/ui/native/FormatDragSource.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/DragPayload.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/dnd.h>
 

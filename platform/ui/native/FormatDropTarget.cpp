@@ -1,7 +1,7 @@
-#include "platform/ui/FormatDropTarget.hpp"
+#include "platform/ui/native/FormatDropTarget.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/DragPayload.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/window.h>
 
