@@ -59,7 +59,10 @@ bool Drag(const wxPoint& from, const wxPoint& over, const wxPoint& to, const std
         input.MoveTo(from + wxPoint(2 * step, 0));
     input.GlideTo(over).Pause(settle);
     if (whileOver)
-        input.WaitFor([&whileOver] { whileOver(); return true; });
+        input.WaitFor([&whileOver] {
+            whileOver();
+            return true;
+        });
     input.GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200);
     return input.Play();
 }
@@ -289,7 +292,8 @@ wxRect HelpPictureTaker::OnScreen(std::initializer_list<const WWindow*> controls
 {
     wxRect area;
     for (const WWindow* control : controls)
-        area = area.IsEmpty() ? control->GetNative()->GetScreenRect() : area.Union(control->GetNative()->GetScreenRect());
+        area =
+            area.IsEmpty() ? control->GetNative()->GetScreenRect() : area.Union(control->GetNative()->GetScreenRect());
     return area;
 }
 

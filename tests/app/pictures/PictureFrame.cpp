@@ -16,8 +16,8 @@ void Place(int centre, int length, int low, int high, int& start, int& size)
 
 wxRect PictureFrame::Around(const wxRect& subject, const wxSize& picture, const wxRect& within)
 {
-    const double scale = std::max({1.0, static_cast<double>(subject.width) / picture.x,
-                                   static_cast<double>(subject.height) / picture.y});
+    const double scale = std::max(
+        {1.0, static_cast<double>(subject.width) / picture.x, static_cast<double>(subject.height) / picture.y});
     const int width = static_cast<int>(std::lround(picture.x * scale));
     const int height = static_cast<int>(std::lround(picture.y * scale));
     wxRect frame;
@@ -31,8 +31,10 @@ SixteenColourBitmap::Rgb PictureFrame::Padded(const SixteenColourBitmap::Rgb& sh
     if (shot.pixels.empty())
         return shot;
     SixteenColourBitmap::Rgb padded;
-    padded.width = std::max(shot.width, static_cast<int>(std::lround(static_cast<double>(shot.height) * picture.x / picture.y)));
-    padded.height = std::max(shot.height, static_cast<int>(std::lround(static_cast<double>(shot.width) * picture.y / picture.x)));
+    padded.width =
+        std::max(shot.width, static_cast<int>(std::lround(static_cast<double>(shot.height) * picture.x / picture.y)));
+    padded.height =
+        std::max(shot.height, static_cast<int>(std::lround(static_cast<double>(shot.width) * picture.y / picture.x)));
     const int left = (padded.width - shot.width) / 2, top = (padded.height - shot.height) / 2;
     padded.pixels.resize(static_cast<std::size_t>(padded.width) * padded.height * 3);
     for (std::size_t at = 0; at < padded.pixels.size(); ++at)

@@ -32,8 +32,9 @@ SixteenColourBitmap::Rgb ScreenGrab::Take(const wxRect& area)
     const Connection display(XOpenDisplay(nullptr));
     if (!display || area.IsEmpty())
         return picture;
-    XImage* image = XGetImage(display.get(), DefaultRootWindow(display.get()), area.x, area.y,
-                              static_cast<unsigned>(area.width), static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display.get(), DefaultRootWindow(display.get()), area.x, area.y, static_cast<unsigned>(area.width),
+                  static_cast<unsigned>(area.height), AllPlanes, ZPixmap);
     if (!image)
         return picture;
     picture.width = area.width;
