@@ -192,8 +192,8 @@ WBool FormMain::ShowMatrix(WInt& index)
 
 WBool FormMain::DeleteMatrix(WInt& index)
 {
-    const WString question = "Are you sure you want to delete Matrix\n" + lv_1->GetItemText(index, nameColumn) +
-                             " (" + lv_1->GetItemText(index, commentColumn) + ")";
+    const WString question = "Are you sure you want to delete Matrix\n" + lv_1->GetItemText(index, nameColumn) + " (" +
+                             lv_1->GetItemText(index, commentColumn) + ")";
     if (WMessageBox::Message(this, question, listCaption, WMessageBox::YesNo) != WMessageBox::ResultYes)
         return false;
     if (firstSlot == index) {
@@ -596,8 +596,8 @@ WBool FormMain::EvaluateClick(WObject*, WEventData*)
         if (count == 1)
             evaluation = WithOneOperand(word, *operands[0].matrix, operands[0].label);
         else if (count == 2)
-            evaluation = WithTwoOperands(word, *operands[0].matrix, operands[0].label, *operands[1].matrix,
-                                         operands[1].label);
+            evaluation =
+                WithTwoOperands(word, *operands[0].matrix, operands[0].label, *operands[1].matrix, operands[1].label);
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), operationCaption, WMessageBox::IconStop);
         return false;

@@ -85,8 +85,8 @@ void ReferenceProduct(benchmark::State& state)
     const Block b = WellConditioned(n, 2);
     Block c(a.size());
     for (auto _ : state) {
-        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, a.data(), n,
-                    b.data(), n, 0.0, c.data(), n);
+        cblas_dgemm(CblasColMajor, CblasNoTrans, CblasNoTrans, n, n, n, 1.0, a.data(), n, b.data(), n, 0.0, c.data(),
+                    n);
         benchmark::DoNotOptimize(c.data());
     }
 }
@@ -151,11 +151,9 @@ const std::vector<Operation> operations = {
     {"LeftDivide", EngineLeftDivide, ReferenceLeftDivide},
 };
 
-std::string RunName(const std::string& operation, const std::string& side, unsigned threads,
-                    int n)
+std::string RunName(const std::string& operation, const std::string& side, unsigned threads, int n)
 {
-    return operation + "/" + side + "/" + std::to_string(threads) + "threads/" +
-           std::to_string(n) + "/real_time";
+    return operation + "/" + side + "/" + std::to_string(threads) + "threads/" + std::to_string(n) + "/real_time";
 }
 
 // The processor as /proc/cpuinfo names it, with its family and model numbers.
@@ -189,21 +187,17 @@ struct Peak {
 // the engine's exact arithmetic.
 Peak PrintPeaks(unsigned threads)
 {
-    std::printf("\n%-24s %12s %12s\n", "peak probe GF/s", "1 thread",
-                (std::to_string(threads) + " threads").c_str());
+    std::printf("\n%-24s %12s %12s\n", "peak probe GF/s", "1 thread", (std::to_string(threads) + " threads").c_str());
     Peak widest;
-    for (PeakProbe::Chain chain : {PeakProbe::Chain::Portable, PeakProbe::Chain::Avx2,
-                                   PeakProbe::Chain::Avx512, PeakProbe::Chain::Avx2Fused,
-                                   PeakProbe::Chain::Avx512Fused}) {
+    for (PeakProbe::Chain chain : {PeakProbe::Chain::Portable, PeakProbe::Chain::Avx2, PeakProbe::Chain::Avx512,
+                                   PeakProbe::Chain::Avx2Fused, PeakProbe::Chain::Avx512Fused}) {
         if (!PeakProbe::Supported(chain)) {
             std::printf("%-24s %12s %12s\n", PeakProbe::Name(chain), "-", "-");
             continue;
         }
         const Peak peak{PeakProbe::Rate(chain, 1), PeakProbe::Rate(chain, threads)};
-        std::printf("%-24s %12.1f %12.1f\n", PeakProbe::Name(chain), peak.oneThread * 1e-9,
-                    peak.allThreads * 1e-9);
-        const bool fused =
-            chain == PeakProbe::Chain::Avx2Fused || chain == PeakProbe::Chain::Avx512Fused;
+        std::printf("%-24s %12.1f %12.1f\n", PeakProbe::Name(chain), peak.oneThread * 1e-9, peak.allThreads * 1e-9);
+        const bool fused = chain == PeakProbe::Chain::Avx2Fused || chain == PeakProbe::Chain::Avx512Fused;
         if (!fused) {
             widest = peak;
         }
@@ -216,21 +210,20 @@ Peak PrintPeaks(unsigned threads)
 // engine's time against its own product's (inverse and left division).
 void PrintTable(const RatioReporter& reporter, const Peak& peak)
 {
-    std::printf("\n%-11s %7s %5s %11s %12s %7s %9s %8s %10s\n", "operation", "threads", "n",
-                "Engine ms", "OpenBLAS ms", "ratio", "Eng GF/s", "of peak", "x product");
+    std::printf("\n%-11s %7s %5s %11s %12s %7s %9s %8s %10s\n", "operation", "threads", "n", "Engine ms", "OpenBLAS ms",
+                "ratio", "Eng GF/s", "of peak", "x product");
     for (const Operation& operation : operations) {
         for (unsigned threads : ThreadCounts()) {
             for (int n : sizes) {
                 const double ours = reporter.BestSeconds(RunName(operation.name, "Engine", threads, n));
-                const double theirs =
-                    reporter.BestSeconds(RunName(operation.name, "OpenBLAS", threads, n));
+                const double theirs = reporter.BestSeconds(RunName(operation.name, "OpenBLAS", threads, n));
                 if (ours == 0.0 || theirs == 0.0) {
                     continue;
                 }
                 const double rate = 2.0 * n * n * static_cast<double>(n) / ours;
                 const double product = reporter.BestSeconds(RunName("Product", "Engine", threads, n));
-                std::printf("%-11s %7u %5d %11.2f %12.2f %7.3f %9.1f", operation.name.c_str(),
-                            threads, n, ours * 1e3, theirs * 1e3, theirs / ours, rate * 1e-9);
+                std::printf("%-11s %7u %5d %11.2f %12.2f %7.3f %9.1f", operation.name.c_str(), threads, n, ours * 1e3,
+                            theirs * 1e3, theirs / ours, rate * 1e-9);
                 if (operation.name == "Product") {
                     std::printf(" %8.3f\n", rate / peak.For(threads));
                 } else if (product > 0.0) {
@@ -243,27 +236,25 @@ void PrintTable(const RatioReporter& reporter, const Peak& peak)
     }
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
-    std::printf("%s; engine path %s, %u threads\n", ProcessorName().c_str(),
-                KernelPath::Name(KernelPath::Current()), EngineThreads::Limit());
+    std::printf("%s; engine path %s, %u threads\n", ProcessorName().c_str(), KernelPath::Name(KernelPath::Current()),
+                EngineThreads::Limit());
     std::printf("OpenBLAS %s, kernel %s\n", openblas_get_config(), openblas_get_corename());
     // Each side's runs of one thread count come together: threads that one library leaves
     // spinning after its work then never compete with the other library's.
     for (unsigned threads : ThreadCounts()) {
         for (const char* side : {"Engine", "OpenBLAS"}) {
             for (const Operation& operation : operations) {
-                const auto function = side == std::string("Engine") ? operation.engine
-                                                                     : operation.reference;
+                const auto function = side == std::string("Engine") ? operation.engine : operation.reference;
                 const auto run = [function, threads](benchmark::State& state) {
                     UseThreads(threads);
                     function(state);
                 };
                 for (int n : sizes) {
-                    const std::string name = operation.name + "/" + side + "/" +
-                                             std::to_string(threads) + "threads";
+                    const std::string name = operation.name + "/" + side + "/" + std::to_string(threads) + "threads";
                     benchmark::RegisterBenchmark(name.c_str(), run)
                         ->Arg(n)
                         ->UseRealTime()

@@ -114,7 +114,7 @@ ChainRun RunOf(PeakProbe::Chain chain)
     return {Avx512Chains<true>, perLane * 24 * 8};
 }
 
-}
+} // namespace
 
 const char* PeakProbe::Name(Chain chain)
 {

@@ -13,7 +13,7 @@ std::string RunName(const std::string& operation, const std::string& side, int n
     return name;
 }
 
-}
+} // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
@@ -30,12 +30,11 @@ void RatioReporter::ReportRuns(const std::vector<Run>& runs)
     ConsoleReporter::ReportRuns(runs);
 }
 
-void RatioReporter::PrintRatios(const std::vector<std::string>& operations,
-                                const std::vector<int>& sizes, const std::string& engine,
-                                const std::string& reference) const
+void RatioReporter::PrintRatios(const std::vector<std::string>& operations, const std::vector<int>& sizes,
+                                const std::string& engine, const std::string& reference) const
 {
-    std::printf("\n%-14s %6s %14s %14s %8s\n", "operation", "n", (engine + " ms").c_str(),
-                (reference + " ms").c_str(), "ratio");
+    std::printf("\n%-14s %6s %14s %14s %8s\n", "operation", "n", (engine + " ms").c_str(), (reference + " ms").c_str(),
+                "ratio");
     for (const std::string& operation : operations) {
         for (int n : sizes) {
             const auto ours = secondsPerIteration.find(RunName(operation, engine, n));
@@ -43,8 +42,8 @@ void RatioReporter::PrintRatios(const std::vector<std::string>& operations,
             if (ours == secondsPerIteration.end() || theirs == secondsPerIteration.end()) {
                 continue;
             }
-            std::printf("%-14s %6d %14.3f %14.3f %8.3f\n", operation.c_str(), n,
-                        ours->second * 1e3, theirs->second * 1e3, theirs->second / ours->second);
+            std::printf("%-14s %6d %14.3f %14.3f %8.3f\n", operation.c_str(), n, ours->second * 1e3,
+                        theirs->second * 1e3, theirs->second / ours->second);
         }
     }
 }

@@ -9,10 +9,9 @@ namespace {
 // in L1 while the tile is copied.
 constexpr std::size_t tile = 32;
 
-}
+} // namespace
 
-void BlockTranspose::Transpose(const double* src, double* dst, std::uint32_t rows,
-                               std::uint32_t cols)
+void BlockTranspose::Transpose(const double* src, double* dst, std::uint32_t rows, std::uint32_t cols)
 {
     for (std::size_t j0 = 0; j0 < cols; j0 += tile) {
         const std::size_t j1 = std::min<std::size_t>(j0 + tile, cols);

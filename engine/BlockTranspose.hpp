@@ -6,6 +6,5 @@
 class BlockTranspose {
 public:
     // src is rows x cols, dst (cols x rows) is written in full.
-    static void Transpose(const double* src, double* dst, std::uint32_t rows,
-                          std::uint32_t cols);
+    static void Transpose(const double* src, double* dst, std::uint32_t rows, std::uint32_t cols);
 };

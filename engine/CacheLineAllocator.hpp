@@ -21,10 +21,7 @@ public:
     {
         return static_cast<Element*>(::operator new(count * sizeof(Element), alignment));
     }
-    void deallocate(Element* element, std::size_t) noexcept
-    {
-        ::operator delete(element, alignment);
-    }
+    void deallocate(Element* element, std::size_t) noexcept { ::operator delete(element, alignment); }
 
     template <typename Other>
     bool operator==(const CacheLineAllocator<Other>&) const noexcept

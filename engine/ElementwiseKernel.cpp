@@ -9,26 +9,14 @@ namespace {
 // Each operation in three widths: one element, four (AVX2) and eight (AVX-512).
 struct Sum {
     double Scalar(double a, double b) const { return a + b; }
-    __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d b) const
-    {
-        return _mm256_add_pd(a, b);
-    }
-    __attribute__((target("avx512f"))) __m512d Vector(__m512d a, __m512d b) const
-    {
-        return _mm512_add_pd(a, b);
-    }
+    __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d b) const { return _mm256_add_pd(a, b); }
+    __attribute__((target("avx512f"))) __m512d Vector(__m512d a, __m512d b) const { return _mm512_add_pd(a, b); }
 };
 
 struct Difference {
     double Scalar(double a, double b) const { return a - b; }
-    __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d b) const
-    {
-        return _mm256_sub_pd(a, b);
-    }
-    __attribute__((target("avx512f"))) __m512d Vector(__m512d a, __m512d b) const
-    {
-        return _mm512_sub_pd(a, b);
-    }
+    __attribute__((target("avx2"))) __m256d Vector(__m256d a, __m256d b) const { return _mm256_sub_pd(a, b); }
+    __attribute__((target("avx512f"))) __m512d Vector(__m512d a, __m512d b) const { return _mm512_sub_pd(a, b); }
 };
 
 struct Negation {
@@ -76,8 +64,8 @@ void PortableMap(Operation operation, const double* a, const double* b, double* 
 }
 
 template <typename Operation>
-__attribute__((target("avx2"))) void Avx2Map(Operation operation, const double* a,
-                                              const double* b, double* out, std::size_t n)
+__attribute__((target("avx2"))) void Avx2Map(Operation operation, const double* a, const double* b, double* out,
+                                             std::size_t n)
 {
     std::size_t i = 0;
     for (; i + 4 <= n; i += 4) {
@@ -89,8 +77,8 @@ __attribute__((target("avx2"))) void Avx2Map(Operation operation, const double* 
 }
 
 template <typename Operation>
-__attribute__((target("avx512f"))) void Avx512Map(Operation operation, const double* a,
-                                                  const double* b, double* out, std::size_t n)
+__attribute__((target("avx512f"))) void Avx512Map(Operation operation, const double* a, const double* b, double* out,
+                                                  std::size_t n)
 {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
@@ -117,7 +105,7 @@ void Map(Operation operation, const double* a, const double* b, double* out, std
     }
 }
 
-}
+} // namespace
 
 void ElementwiseKernel::Add(const double* a, const double* b, double* out, std::size_t n)
 {

@@ -11,7 +11,7 @@ namespace {
 // few microseconds, this much work some hundred.
 constexpr double workPerThread = 4.0 * 1024 * 1024;
 
-}
+} // namespace
 
 unsigned EngineThreads::forced = 0;
 

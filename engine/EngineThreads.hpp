@@ -45,8 +45,7 @@ public:
     }
 
 private:
-    static void ShareOut(unsigned threads, std::size_t parts, void* body,
-                         void (*bodyOn)(void*, std::size_t, unsigned));
+    static void ShareOut(unsigned threads, std::size_t parts, void* body, void (*bodyOn)(void*, std::size_t, unsigned));
 
     static unsigned forced;
 };

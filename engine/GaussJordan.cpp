@@ -17,8 +17,7 @@ bool IsZero(double v)
 }
 
 // The first column in [from, to) where row r is not +-0.0, else `to`.
-std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::size_t from,
-                      std::size_t to)
+std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::size_t from, std::size_t to)
 {
     std::size_t c = from;
     while (c < to && IsZero(x[r + c * rows])) {
@@ -27,14 +26,13 @@ std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::siz
     return c;
 }
 
-}
+} // namespace
 
 // Steps go panel by panel. A panel's steps apply at once to its own columns and are
 // recorded; the other needed columns receive them when the panel closes, except the
 // unit columns that are still deferred. A step whose pivot lies beyond the panel closes
 // the panel early and runs plainly on every column.
-void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
-                         std::uint32_t firstNeededColumn)
+void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn)
 {
     const std::size_t needed = firstNeededColumn == 0 ? 0 : firstNeededColumn - 1;
     const std::size_t steps = std::min(rows, cols);
@@ -45,8 +43,7 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
     UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
     while (r < steps) {
-        const Panel panel{std::min<std::size_t>(r + panelSteps, cols),
-                          std::min(r + panelSteps, steps)};
+        const Panel panel{std::min<std::size_t>(r + panelSteps, cols), std::min(r + panelSteps, steps)};
         units.CatchUp(panel.end, panel.last);
         pending.Begin(r);
         const std::size_t first = r;
@@ -72,9 +69,8 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
 // steps apply at once to the block's columns, and to the panel's other columns when the
 // block closes. Returns the row after the last step taken: panel.last, or a row whose
 // pivot lies beyond the panel's columns.
-std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t rows,
-                                   std::size_t cols, std::size_t needed, std::size_t first,
-                                   Panel panel)
+std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
+                                   std::size_t needed, std::size_t first, Panel panel)
 {
     std::size_t r = first;
     while (r < panel.last) {
@@ -106,8 +102,7 @@ std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t
 }
 
 // One step on 0-based row r over every column that is still needed.
-void GaussJordan::PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r,
-                            std::size_t needed)
+void GaussJordan::PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r, std::size_t needed)
 {
     const std::size_t c = FindPivot(x, rows, r, r, cols);
     if (c >= cols) {

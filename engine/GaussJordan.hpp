@@ -16,8 +16,7 @@ public:
     // firstNeededColumn (1-based) are exact only up to and including their own step:
     // no later step reads them, so they may be left stale. Working space is obtained
     // before anything changes: std::bad_alloc leaves x as it was.
-    static void Reduce(double* x, std::uint32_t rows, std::uint32_t cols,
-                       std::uint32_t firstNeededColumn = 1);
+    static void Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn = 1);
 
 private:
     // A panel's columns end before `end`; its steps before row `last`.
@@ -26,9 +25,7 @@ private:
         std::size_t last;
     };
 
-    static std::size_t TakePanel(PendingSteps& pending, double* x, std::size_t rows,
-                                 std::size_t cols, std::size_t needed, std::size_t first,
-                                 Panel panel);
-    static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r,
-                          std::size_t needed);
+    static std::size_t TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
+                                 std::size_t needed, std::size_t first, Panel panel);
+    static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r, std::size_t needed);
 };

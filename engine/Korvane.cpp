@@ -44,21 +44,18 @@ bool IsZero(double v)
 // A place in a column-major block: the block, its row count, and the position of the place's
 // first element.
 template <typename Pointer>
-struct BlockPlace
-{
+struct BlockPlace {
     Pointer block;
     std::size_t rows;
     std::size_t first;
 };
 
-void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows,
-                 std::uint32_t nCols)
+void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows, std::uint32_t nCols)
 {
     if (nRows == 0 || nCols == 0)
         return;
     for (std::size_t j = 0; j < nCols; ++j)
-        std::copy_n(from.block + from.first + j * from.rows, nRows,
-                    to.block + to.first + j * to.rows);
+        std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
 }
 
 } // namespace
@@ -154,15 +151,14 @@ Korvane Korvane::SubMatrix(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
         nr = rows - r0 + 1;
     if (nc == 0)
         nc = cols - c0 + 1;
-    const bool plainBlock = r0 >= 1 && c0 >= 1 && std::uint64_t{r0} + nr - 1 <= countLimit &&
-                            std::uint64_t{c0} + nc - 1 <= countLimit;
+    const bool plainBlock =
+        r0 >= 1 && c0 >= 1 && std::uint64_t{r0} + nr - 1 <= countLimit && std::uint64_t{c0} + nc - 1 <= countLimit;
     return plainBlock ? CopyOfBlock(r0, c0, nr, nc) : CopyElementByElement(r0, c0, nr, nc);
 }
 
 // The block lies at 1-based positions of the grown source: grow once, then copy it whole. The
 // growth happens on a copy that becomes this matrix only when everything has succeeded.
-Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
-                             std::uint32_t nc)
+Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc)
 {
     if (std::size_t{nr} * nc == 0)
         return Korvane(nr, nc);
@@ -181,8 +177,7 @@ Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t n
 // Index 0 (the last row or column as the source has grown so far) or indices that wrap past
 // 2^32: read one element at a time. Reads that stay within this matrix take place on it;
 // reads that grow it take place on a copy, so that a failure leaves this matrix unchanged.
-Korvane Korvane::CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
-                                      std::uint32_t nc)
+Korvane Korvane::CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc)
 {
     Korvane result(nr, nc);
     const auto within = [](std::uint32_t first, std::uint32_t count, std::uint32_t limit) {
@@ -293,9 +288,8 @@ void Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
     if (ElementCount() == 0 || firstNeededColumn > cols)
         return;
     double* block = WritableBlock();
-    StorageFor(rows, cols, [&] {
-        GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn));
-    });
+    StorageFor(rows, cols,
+               [&] { GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn)); });
 }
 
 Korvane Korvane::Inverse() const
@@ -368,9 +362,8 @@ Korvane operator*(const Korvane& a, const Korvane& b)
     result.SetSize(a.rows, b.cols);
     if (result.ElementCount() > 0) {
         double* block = result.WritableBlock();
-        StorageFor(a.rows, b.cols, [&] {
-            MatrixProduct::Multiply(a.ReadBlock(), b.ReadBlock(), block, a.rows, a.cols, b.cols);
-        });
+        StorageFor(a.rows, b.cols,
+                   [&] { MatrixProduct::Multiply(a.ReadBlock(), b.ReadBlock(), block, a.rows, a.cols, b.cols); });
     }
     return result;
 }

@@ -10,8 +10,7 @@
 // operation on one copy shows in another. Indices are 1-based; index 0 means the last row or
 // column. A size of 2^29 elements or more, or storage that cannot be had, throws
 // MatrixStorageError and leaves the matrix as it was.
-class Korvane
-{
+class Korvane {
 public:
     Korvane() = default;
     // r x c zeros.
@@ -89,8 +88,7 @@ private:
     template <typename Place>
     void Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place);
     Korvane CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc);
-    Korvane CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr,
-                                 std::uint32_t nc);
+    Korvane CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc);
     void CopyElementsFrom(Korvane& source, std::uint32_t r0, std::uint32_t c0);
     const double* AppendedBlock(const Korvane& b) const;
     // The Gauss-Jordan steps of RowReduce; columns before firstNeededColumn may be left stale.

@@ -27,8 +27,7 @@ std::size_t ColumnGroups(std::size_t width)
 }
 
 // The 4 x 4 transpose of the rows a, b, c, d.
-__attribute__((target("avx2"))) void Transpose(__m256d a, __m256d b, __m256d c, __m256d d,
-                                                __m256d out[4])
+__attribute__((target("avx2"))) void Transpose(__m256d a, __m256d b, __m256d c, __m256d d, __m256d out[4])
 {
     const __m256d ab0 = _mm256_unpacklo_pd(a, b);
     const __m256d ab1 = _mm256_unpackhi_pd(a, b);
@@ -43,8 +42,7 @@ __attribute__((target("avx2"))) void Transpose(__m256d a, __m256d b, __m256d c, 
 // Four steps among their own four pivot rows, four columns at a time: the rows of four
 // neighbouring columns are transposed into one vector per row, and each step scales and
 // adds those vectors in the order of the plain steps. Returns the columns done.
-__attribute__((target("avx2"))) std::size_t
-Avx2ReduceFourSteps(const PendingSteps::StepGroup& group)
+__attribute__((target("avx2"))) std::size_t Avx2ReduceFourSteps(const PendingSteps::StepGroup& group)
 {
     std::size_t j = 0;
     for (; j + 4 <= group.width; j += 4) {
@@ -77,11 +75,11 @@ Avx2ReduceFourSteps(const PendingSteps::StepGroup& group)
     return j;
 }
 
-}
+} // namespace
 
 PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity)
-    : x(x), rows(rows), cols(cols), capacity(capacity), scaled(capacity),
-      reciprocals(capacity), multipliers(rows * capacity),
+    : x(x), rows(rows), cols(cols), capacity(capacity), scaled(capacity), reciprocals(capacity),
+      multipliers(rows * capacity),
       spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)))
 {
     const std::size_t width = std::min(blockWidth, cols);
@@ -141,22 +139,21 @@ void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, st
     }
     const std::size_t groups = ColumnGroups(stop - begin);
     const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
-    const auto threads =
-        static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
     const std::size_t parts = EngineThreads::PartsFor(threads, groups);
     PackOtherRows(s0, s1);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
         const std::size_t from = begin + EngineThreads::FirstPiece(groups, part, parts) * groupColumns;
-        const std::size_t to = std::min(
-            stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
+        const std::size_t to =
+            std::min(stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
         for (std::size_t block = from; block < to; block += blockWidth) {
             ApplyToBlock(spaces[thread], s0, s1, block, std::min(blockWidth, to - block));
         }
     });
 }
 
-void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1,
-                                std::size_t begin, std::size_t width)
+void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                std::size_t width)
 {
     ReducePivotRows(space, s0, s1, begin, width);
     UpdateOtherRows(space, s0, s1, begin, width);
@@ -165,8 +162,8 @@ void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t 
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier
 // step. Halving keeps each row's steps in order: the first half's rows take the second
 // half's steps after their own, the second half's rows take the first half's before.
-void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
-                                   std::size_t begin, std::size_t width)
+void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width)
 {
     if (s1 - s0 <= plainSteps) {
         ReducePivotRowsPlainly(space, s0, s1, begin, width);
@@ -182,12 +179,16 @@ void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
 // and added to the other pivot rows of [s0, s1).
-void PendingSteps::ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
-                                          std::size_t begin, std::size_t width)
+void PendingSteps::ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                          std::size_t width)
 {
-    const StepGroup group{x + first + s0 + begin * rows, rows, scaled.data() + s0,
-                          reciprocals.data() + s0, multipliers.data() + s0 * rows + first + s0,
-                          space.stepRows.data() + s0 * width, width};
+    const StepGroup group{x + first + s0 + begin * rows,
+                          rows,
+                          scaled.data() + s0,
+                          reciprocals.data() + s0,
+                          multipliers.data() + s0 * rows + first + s0,
+                          space.stepRows.data() + s0 * width,
+                          width};
     const bool vector = KernelPath::Current() != KernelPath::Path::Portable;
     const std::size_t done = s1 - s0 == plainSteps && vector ? Avx2ReduceFourSteps(group) : 0;
     for (std::size_t j = done; j < width; ++j) {
@@ -209,13 +210,12 @@ void PendingSteps::ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, st
 
 // Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
 // pivot rows.
-void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
-                            std::size_t t1, std::size_t begin, std::size_t width)
+void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                            std::size_t begin, std::size_t width)
 {
     TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows},
-                          {space.stepRows.data() + s0 * width, width, 1},
-                          x + first + t0 + begin * rows, rows, t1 - t0, s1 - s0, width,
-                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+                          {space.stepRows.data() + s0 * width, width, 1}, x + first + t0 + begin * rows, rows, t1 - t0,
+                          s1 - s0, width, TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
 }
 
 // The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
@@ -225,18 +225,17 @@ void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
     const double* factors = multipliers.data() + s0 * rows;
     const std::size_t after = first + s1;
     rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
-    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0,
-                   TiledMultiplyAdd::Zeros::Skip);
+    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
 // multiply-add over the steps with the recorded pivot rows.
-void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1,
-                                   std::size_t begin, std::size_t width)
+void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width)
 {
     const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};
     TiledMultiplyAdd::Run(space.multiplyAdd, rowsBefore, steps, x + begin * rows, rows, width,
                           TiledMultiplyAdd::Start::Existing);
-    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows,
-                          rows, width, TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows, rows, width,
+                          TiledMultiplyAdd::Start::Existing);
 }

@@ -59,17 +59,14 @@ private:
         std::vector<double> stepRows;
     };
 
-    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                      std::size_t width);
-    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                         std::size_t width);
-    void ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1,
-                                std::size_t begin, std::size_t width);
-    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0,
-                  std::size_t t1, std::size_t begin, std::size_t width);
+    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void ReducePivotRowsPlainly(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                std::size_t width);
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
+                  std::size_t width);
     void PackOtherRows(std::size_t s0, std::size_t s1);
-    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                         std::size_t width);
+    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
 
     double* x;
     std::size_t rows;

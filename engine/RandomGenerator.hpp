@@ -4,8 +4,7 @@
 
 // The classic run-time library generator: a 32-bit linear congruential state per thread that
 // yields 15-bit draws.
-class RandomGenerator
-{
+class RandomGenerator {
 public:
     static constexpr int maximum = 32767;
 

@@ -32,8 +32,8 @@ struct EightBySix {
 struct PortableTile : EightBySix {
 
     template <bool skipZeros>
-    static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
-                       std::size_t ldc, std::size_t height, std::size_t width, bool load)
+    static void Kernel(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc, std::size_t height,
+                       std::size_t width, bool load)
     {
         double sum[rows * cols] = {};
         for (std::size_t j = 0; j < width && load; ++j) {
@@ -73,9 +73,9 @@ struct Avx2Tile : EightBySix {
     }
 
     template <bool skipZeros>
-    __attribute__((target("avx2"))) static void
-    Kernel(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc,
-           std::size_t height, std::size_t width, bool load)
+    __attribute__((target("avx2"))) static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
+                                                       std::size_t ldc, std::size_t height, std::size_t width,
+                                                       bool load)
     {
         const bool allRows = height == rows;
         const __m256i mask0 = RowMask(height, 0);
@@ -85,10 +85,8 @@ struct Avx2Tile : EightBySix {
         for (std::size_t j = 0; j < cols; ++j) {
             sum[0][j] = sum[1][j] = _mm256_setzero_pd();
             if (load && j < width) {
-                sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc)
-                                    : _mm256_maskload_pd(c + j * ldc, mask0);
-                sum[1][j] = allRows ? _mm256_loadu_pd(c + j * ldc + 4)
-                                    : _mm256_maskload_pd(c + j * ldc + 4, mask1);
+                sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc) : _mm256_maskload_pd(c + j * ldc, mask0);
+                sum[1][j] = allRows ? _mm256_loadu_pd(c + j * ldc + 4) : _mm256_maskload_pd(c + j * ldc + 4, mask1);
             }
         }
         const __m256d zero = _mm256_setzero_pd();
@@ -144,20 +142,17 @@ struct Avx512Tile {
     // broadcast of its own would take a slot of the floating-point pipes that the multiplies
     // and adds need (on Zen 4 a quarter of the tile's rate). The compiler merges the
     // broadcasts of one factor into one register, so the multiply is written out.
-    __attribute__((target("avx512f"))) static __m512d MultiplyByBroadcast(__m512d a,
-                                                                           const double* b)
+    __attribute__((target("avx512f"))) static __m512d MultiplyByBroadcast(__m512d a, const double* b)
     {
         __m512d product;
-        asm("vmulpd %[b]%{1to8%}, %[a], %[product]"
-            : [product] "=v"(product)
-            : [a] "v"(a), [b] "m"(*b));
+        asm("vmulpd %[b]%{1to8%}, %[a], %[product]" : [product] "=v"(product) : [a] "v"(a), [b] "m"(*b));
         return product;
     }
 
     template <bool skipZeros>
-    __attribute__((target("avx512f"))) static void
-    Kernel(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc,
-           std::size_t height, std::size_t width, bool load)
+    __attribute__((target("avx512f"))) static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
+                                                          std::size_t ldc, std::size_t height, std::size_t width,
+                                                          bool load)
     {
         __mmask8 mask[vectors];
 #pragma GCC unroll 3
@@ -169,8 +164,8 @@ struct Avx512Tile {
         for (std::size_t j = 0; j < cols; ++j) {
 #pragma GCC unroll 3
             for (std::size_t v = 0; v < vectors; ++v) {
-                sum[v][j] = load && j < width ? _mm512_maskz_loadu_pd(mask[v], c + j * ldc + 8 * v)
-                                              : _mm512_setzero_pd();
+                sum[v][j] =
+                    load && j < width ? _mm512_maskz_loadu_pd(mask[v], c + j * ldc + 8 * v) : _mm512_setzero_pd();
             }
         }
         const __m512d zero = _mm512_setzero_pd();
@@ -208,8 +203,8 @@ struct Avx512Tile {
 // Packs kc groups of `width` values into consecutive groups: group p holds the first
 // `count` values from source + p * along, spaced `across` apart, then zeros.
 template <std::size_t width>
-void PackStrip(const double* source, std::size_t along, std::size_t across, std::size_t count,
-               std::size_t kc, double* out)
+void PackStrip(const double* source, std::size_t along, std::size_t across, std::size_t count, std::size_t kc,
+               double* out)
 {
     if (count == width && across == 1) {
         for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
@@ -264,7 +259,7 @@ void FillPositiveZero(double* c, std::size_t ldc, std::size_t m, std::size_t n)
 thread_local std::vector<TiledMultiplyAdd::Workspace> shareSpaces;
 thread_local TiledMultiplyAdd::PackedRows sharedRows;
 
-}
+} // namespace
 
 // The blocked multiply-add with one path's tile.
 template <typename Tile>
@@ -278,12 +273,11 @@ public:
     // Threads take whole tile-wide strips of c's columns, one depth block of terms after
     // the other: all threads pack the block's rows of a together, then each packs its own
     // columns of b and runs them.
-    static void RunShared(View a, View b, double* c, std::size_t ldc, std::size_t m,
-                          std::size_t k, std::size_t n, bool load, Zeros zeros)
+    static void RunShared(View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k, std::size_t n,
+                          bool load, Zeros zeros)
     {
         const std::size_t strips = (n + Tile::cols - 1) / Tile::cols;
-        const unsigned threads =
-            EngineThreads::For(static_cast<double>(m) * static_cast<double>(k) * n, strips);
+        const unsigned threads = EngineThreads::For(static_cast<double>(m) * static_cast<double>(k) * n, strips);
         const std::size_t parts = EngineThreads::PartsFor(threads, strips);
         // The calling thread's own, also where the other threads use them.
         std::vector<Workspace>& spaces = shareSpaces;
@@ -308,13 +302,12 @@ public:
             packed.k = kc;
             EngineThreads::Share(threads, rowParts, [&](std::size_t part, unsigned) {
                 PackRowStrips(terms, m, kc, EngineThreads::FirstPiece(rowStrips, part, rowParts),
-                              EngineThreads::FirstPiece(rowStrips, part + 1, rowParts), zeros,
-                              packed.values.data(), packed.stripHasZero.data());
+                              EngineThreads::FirstPiece(rowStrips, part + 1, rowParts), zeros, packed.values.data(),
+                              packed.stripHasZero.data());
             });
             EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
                 const std::size_t j0 = EngineThreads::FirstPiece(strips, part, parts) * Tile::cols;
-                const std::size_t j1 =
-                    std::min(n, EngineThreads::FirstPiece(strips, part + 1, parts) * Tile::cols);
+                const std::size_t j1 = std::min(n, EngineThreads::FirstPiece(strips, part + 1, parts) * Tile::cols);
                 const View columns{b.data + p0 * b.rowStep + j0 * b.colStep, b.rowStep, b.colStep};
                 Run(spaces[thread], packed, columns, c + j0 * ldc, ldc, j1 - j0, load || p0 > 0);
             });
@@ -347,37 +340,34 @@ public:
         const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
         for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
             const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-            PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, 0, rowStrips,
-                          zeros, packed.values.data() + p0 * rowStrips * Tile::rows,
+            PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, 0, rowStrips, zeros,
+                          packed.values.data() + p0 * rowStrips * Tile::rows,
                           packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
         }
     }
 
-    static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc,
-                    std::size_t m, std::size_t k, std::size_t n, bool load, Zeros zeros)
+    static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
+                    std::size_t n, bool load, Zeros zeros)
     {
         Reserve(space, m, k, n);
         for (std::size_t j0 = 0; j0 < n; j0 += Tile::blockCols) {
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0,
-                            nc);
+                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
                 for (std::size_t i0 = 0; i0 < m; i0 += Tile::blockRows) {
                     const std::size_t mc = std::min(Tile::blockRows, m - i0);
                     space.stripHasZero.assign((mc + Tile::rows - 1) / Tile::rows, 0);
-                    PackRowStrips({a.data + p0 * a.colStep + i0 * a.rowStep, a.rowStep, a.colStep},
-                                  mc, kc, 0, space.stripHasZero.size(), zeros,
-                                  space.packedRows.data(), space.stripHasZero.data());
-                    RunBlock(space.packedColumns.data(), space.packedRows.data(),
-                             space.stripHasZero.data(), c + i0 + j0 * ldc, ldc, mc, kc, nc, load || p0 > 0);
+                    PackRowStrips({a.data + p0 * a.colStep + i0 * a.rowStep, a.rowStep, a.colStep}, mc, kc, 0,
+                                  space.stripHasZero.size(), zeros, space.packedRows.data(), space.stripHasZero.data());
+                    RunBlock(space.packedColumns.data(), space.packedRows.data(), space.stripHasZero.data(),
+                             c + i0 + j0 * ldc, ldc, mc, kc, nc, load || p0 > 0);
                 }
             }
         }
     }
 
-    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc,
-                    std::size_t n, bool load)
+    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc, std::size_t n, bool load)
     {
         Reserve(space, a.m, a.k, n);
         const std::size_t rowStrips = (a.m + Tile::rows - 1) / Tile::rows;
@@ -385,35 +375,26 @@ public:
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, a.k - p0);
-                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0,
-                            nc);
+                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
                 const double* values = a.values.data() + p0 * rowStrips * Tile::rows;
                 const char* hasZero = a.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips;
                 for (std::size_t i0 = 0; i0 < a.m; i0 += Tile::blockRows) {
-                    RunBlock(space.packedColumns.data(), values + i0 * kc,
-                             hasZero + i0 / Tile::rows, c + i0 + j0 * ldc, ldc,
-                             std::min(Tile::blockRows, a.m - i0), kc, nc, load || p0 > 0);
+                    RunBlock(space.packedColumns.data(), values + i0 * kc, hasZero + i0 / Tile::rows, c + i0 + j0 * ldc,
+                             ldc, std::min(Tile::blockRows, a.m - i0), kc, nc, load || p0 > 0);
                 }
             }
         }
     }
 
 private:
-    static std::size_t RoundUp(std::size_t count, std::size_t step)
-    {
-        return (count + step - 1) / step * step;
-    }
+    static std::size_t RoundUp(std::size_t count, std::size_t step) { return (count + step - 1) / step * step; }
 
-    static std::size_t DepthBlocks(std::size_t k)
-    {
-        return (k + Tile::blockDepth - 1) / Tile::blockDepth;
-    }
+    static std::size_t DepthBlocks(std::size_t k) { return (k + Tile::blockDepth - 1) / Tile::blockDepth; }
 
     // A packed block of a (mc rows in tile-high strips, with their zero flags) against the
     // packed strips of b, tile by tile.
-    static void RunBlock(const double* packedB, const double* packedA, const char* hasZero,
-                         double* c, std::size_t ldc, std::size_t mc, std::size_t kc,
-                         std::size_t nc, bool load)
+    static void RunBlock(const double* packedB, const double* packedA, const char* hasZero, double* c, std::size_t ldc,
+                         std::size_t mc, std::size_t kc, std::size_t nc, bool load)
     {
         for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
             const double* bStrip = packedB + jr * kc;
@@ -434,27 +415,24 @@ private:
     // Packs the tile-high strips [s0, s1) of the m rows of a (their first kc terms) to out,
     // strip s0 first. With zeros to skip, records per strip whether any real factor is
     // +-0.0.
-    static void PackRowStrips(View a, std::size_t m, std::size_t kc, std::size_t s0,
-                              std::size_t s1, Zeros zeros, double* out, char* hasZero)
+    static void PackRowStrips(View a, std::size_t m, std::size_t kc, std::size_t s0, std::size_t s1, Zeros zeros,
+                              double* out, char* hasZero)
     {
         for (std::size_t strip = s0; strip < s1; ++strip) {
             const std::size_t first = strip * Tile::rows;
             const std::size_t count = std::min(Tile::rows, m - first);
             double* packed = out + first * kc;
-            PackStrip<Tile::rows>(a.data + first * a.rowStep, a.colStep, a.rowStep, count, kc,
-                                  packed);
+            PackStrip<Tile::rows>(a.data + first * a.rowStep, a.colStep, a.rowStep, count, kc, packed);
             hasZero[strip] = zeros == Zeros::Skip && StripHasZero(packed, Tile::rows, count, kc);
         }
     }
 
     // Packs the first kc terms of b's columns [j0, j0 + nc) into tile-wide strips.
-    static void PackColumns(Workspace& space, View b, std::size_t n, std::size_t kc,
-                            std::size_t j0, std::size_t nc)
+    static void PackColumns(Workspace& space, View b, std::size_t n, std::size_t kc, std::size_t j0, std::size_t nc)
     {
         for (std::size_t strip = 0; strip * Tile::cols < nc; ++strip) {
             const std::size_t first = j0 + strip * Tile::cols;
-            PackStrip<Tile::cols>(b.data + first * b.colStep, b.rowStep, b.colStep,
-                                  std::min(Tile::cols, n - first), kc,
+            PackStrip<Tile::cols>(b.data + first * b.colStep, b.rowStep, b.colStep, std::min(Tile::cols, n - first), kc,
                                   space.packedColumns.data() + strip * Tile::cols * kc);
         }
     }
@@ -479,11 +457,10 @@ void OnCurrentPath(Action action)
     }
 }
 
-}
+} // namespace
 
 // A multiply-add with no terms or no elements.
-bool RunEmpty(double* c, std::size_t ldc, std::size_t m, std::size_t k, std::size_t n,
-              TiledMultiplyAdd::Start start)
+bool RunEmpty(double* c, std::size_t ldc, std::size_t m, std::size_t k, std::size_t n, TiledMultiplyAdd::Start start)
 {
     if (m != 0 && n != 0 && k == 0 && start == TiledMultiplyAdd::Start::Zero) {
         FillPositiveZero(c, ldc, m, n);
@@ -491,31 +468,26 @@ bool RunEmpty(double* c, std::size_t ldc, std::size_t m, std::size_t k, std::siz
     return m == 0 || n == 0 || k == 0;
 }
 
-void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size_t m,
-                           std::size_t k, std::size_t n, Start start, Zeros zeros)
+void TiledMultiplyAdd::Run(View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k, std::size_t n,
+                           Start start, Zeros zeros)
 {
     if (RunEmpty(c, ldc, m, k, n, start)) {
         return;
     }
-    OnCurrentPath([&](auto blocked) {
-        blocked.RunShared(a, b, c, ldc, m, k, n, start == Start::Existing, zeros);
-    });
+    OnCurrentPath([&](auto blocked) { blocked.RunShared(a, b, c, ldc, m, k, n, start == Start::Existing, zeros); });
 }
 
-void TiledMultiplyAdd::Run(Workspace& space, View a, View b, double* c, std::size_t ldc,
-                           std::size_t m, std::size_t k, std::size_t n, Start start,
-                           Zeros zeros)
+void TiledMultiplyAdd::Run(Workspace& space, View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
+                           std::size_t n, Start start, Zeros zeros)
 {
     if (RunEmpty(c, ldc, m, k, n, start)) {
         return;
     }
-    OnCurrentPath([&](auto blocked) {
-        blocked.Run(space, a, b, c, ldc, m, k, n, start == Start::Existing, zeros);
-    });
+    OnCurrentPath([&](auto blocked) { blocked.Run(space, a, b, c, ldc, m, k, n, start == Start::Existing, zeros); });
 }
 
-void TiledMultiplyAdd::Run(Workspace& space, const PackedRows& a, View b, double* c,
-                           std::size_t ldc, std::size_t n, Start start)
+void TiledMultiplyAdd::Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc, std::size_t n,
+                           Start start)
 {
     if (RunEmpty(c, ldc, a.m, a.k, n, start)) {
         return;

@@ -65,13 +65,13 @@ public:
     // left out, as the row steps leave out rows with a zero multiplier. Large multiply-adds
     // divide c's columns among threads. Working space is obtained before c is written:
     // std::bad_alloc leaves c as it was.
-    static void Run(View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
-                    std::size_t n, Start start, Zeros zeros);
+    static void Run(View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k, std::size_t n,
+                    Start start, Zeros zeros);
 
     // The same on the calling thread alone, with its own workspace.
-    static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc,
-                    std::size_t m, std::size_t k, std::size_t n, Start start, Zeros zeros);
+    static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
+                    std::size_t n, Start start, Zeros zeros);
     // The same with a packed, on the calling thread alone: b is a's k x n.
-    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc,
-                    std::size_t n, Start start);
+    static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc, std::size_t n,
+                    Start start);
 };

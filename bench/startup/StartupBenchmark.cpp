@@ -78,7 +78,7 @@ double Median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -108,7 +108,8 @@ int main(int argc, char** argv)
     const double program = Median(seconds[0]);
     const double minimal = Median(seconds[1]);
     std::printf("%-24s %10s %10s\n", "launch to first window", "median ms", "best ms");
-    std::printf("%-24s %10.1f %10.1f\n", "zelkora", program * 1e3, *std::min_element(seconds[0].begin(), seconds[0].end()) * 1e3);
+    std::printf("%-24s %10.1f %10.1f\n", "zelkora", program * 1e3,
+                *std::min_element(seconds[0].begin(), seconds[0].end()) * 1e3);
     std::printf("%-24s %10.1f %10.1f\n", "minimal toolkit program", minimal * 1e3,
                 *std::min_element(seconds[1].begin(), seconds[1].end()) * 1e3);
     std::printf("ratio (zelkora / minimal): %.3f over %d rounds\n", program / minimal, rounds);

@@ -121,7 +121,7 @@ void PrintMemoryPerCell()
     }
 }
 
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -132,7 +132,9 @@ int main(int argc, char** argv)
     application.SetModule(&EmbeddedResources::Program());
     for (int n : sizes) {
         benchmark::RegisterBenchmark("EditOk/Viewer", ViewerEditOk)->Arg(n)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk<false>)->Arg(n)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("EditOk/ElementCopy", ElementCopyEditOk<false>)
+            ->Arg(n)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("EditOk/StorageOrderCopy", ElementCopyEditOk<true>)
             ->Arg(n)
             ->Unit(benchmark::kMillisecond);

@@ -9,11 +9,10 @@ constexpr std::uint32_t keyF1 = 0x70;
 constexpr std::uint32_t keyF24 = 0x87;
 
 const std::array<std::pair<std::uint32_t, const char*>, 20> namedKeys{{
-    {0x08, "Backspace"}, {0x09, "Tab"},  {0x0D, "Enter"},  {0x1B, "Esc"},   {0x20, "Space"},
-    {0x21, "PgUp"},      {0x22, "PgDn"}, {0x23, "End"},    {0x24, "Home"},  {0x25, "Left"},
-    {0x26, "Up"},        {0x27, "Right"}, {0x28, "Down"},  {0x2D, "Ins"},   {0x2E, "Del"},
-    {0x6A, "*"},         {0x6B, "+"},    {0x6D, "-"},      {0x6F, "/"},
-    {0xC0, "`"}, // the key left of 1 on a US keyboard
+    {0x08, "Backspace"}, {0x09, "Tab"}, {0x0D, "Enter"}, {0x1B, "Esc"},  {0x20, "Space"}, {0x21, "PgUp"},
+    {0x22, "PgDn"},      {0x23, "End"}, {0x24, "Home"},  {0x25, "Left"}, {0x26, "Up"},    {0x27, "Right"},
+    {0x28, "Down"},      {0x2D, "Ins"}, {0x2E, "Del"},   {0x6A, "*"},    {0x6B, "+"},     {0x6D, "-"},
+    {0x6F, "/"},         {0xC0, "`"}, // the key left of 1 on a US keyboard
 }};
 
 bool IsDigitOrCapital(std::uint32_t key)

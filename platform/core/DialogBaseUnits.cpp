@@ -12,8 +12,8 @@ int ScaleRounded(int value, int numerator, int denominator)
     const std::int64_t product = static_cast<std::int64_t>(value) * numerator;
     const std::int64_t half = denominator / 2;
     const std::int64_t rounded = (product >= 0 ? product + half : product - half) / denominator;
-    return static_cast<int>(std::clamp<std::int64_t>(rounded, std::numeric_limits<int>::min(),
-                                                     std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(rounded, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace

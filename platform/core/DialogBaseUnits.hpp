@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/resources/DialogRect.hpp"
 #include "platform/core/PixelRect.hpp"
+#include "platform/core/resources/DialogRect.hpp"
 
 // A form font's dialog base units: one horizontal dialog unit is cx / 4 pixels, one vertical
 // unit cy / 8 pixels. Conversions round to the nearest pixel, halves away from zero.

@@ -9,7 +9,7 @@ bool DigitFilter::IsDigitsOnly(std::wstring_view text)
 
 DigitFilter::Result DigitFilter::KeepDigits(std::wstring_view text, std::size_t caret)
 {
-    Result result{ {}, 0 };
+    Result result{{}, 0};
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!IsDigit(text[i]))
             continue;

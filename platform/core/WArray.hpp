@@ -8,8 +8,7 @@
 // Handle to a shared, reference-counted block of elements. Copies share the block; a block is
 // copied only when a handle that shares it hands out an element reference or its raw storage.
 template <typename T>
-class WArray
-{
+class WArray {
 public:
     WArray() = default;
     WArray(const WArray& other) : _block(other._block) { AddReference(_block); }

@@ -8,8 +8,7 @@
 // shrink and grow again within that capacity. The counter is a plain one: blocks are used on one
 // thread only.
 template <typename T>
-class WArrayReference
-{
+class WArrayReference {
 public:
     // A block of the given capacity and count whose elements are the first min(capacity,
     // source capacity) elements of source (none when source is null), the rest value-initialised.

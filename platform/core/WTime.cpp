@@ -13,11 +13,10 @@ std::uint16_t Field(auto value)
 
 } // namespace
 
-WTime::WTime(std::uint16_t year, std::uint16_t month, std::uint16_t dayOfWeek, std::uint16_t day,
-             std::uint16_t hour, std::uint16_t minute, std::uint16_t second,
-             std::uint16_t milliseconds)
-    : year(year), month(month), dayOfWeek(dayOfWeek), day(day), hour(hour), minute(minute),
-      second(second), milliseconds(milliseconds)
+WTime::WTime(std::uint16_t year, std::uint16_t month, std::uint16_t dayOfWeek, std::uint16_t day, std::uint16_t hour,
+             std::uint16_t minute, std::uint16_t second, std::uint16_t milliseconds)
+    : year(year), month(month), dayOfWeek(dayOfWeek), day(day), hour(hour), minute(minute), second(second),
+      milliseconds(milliseconds)
 {
 }
 
@@ -38,7 +37,7 @@ WTime WTime::SystemClock()
     const auto today = floor<days>(now);
     const year_month_day date{today};
     const hh_mm_ss time{now - today};
-    return WTime(Field(int(date.year())), Field(date.month()), Field(weekday(today).c_encoding()),
-                 Field(date.day()), Field(time.hours().count()), Field(time.minutes().count()),
-                 Field(time.seconds().count()), Field(time.subseconds().count()));
+    return WTime(Field(int(date.year())), Field(date.month()), Field(weekday(today).c_encoding()), Field(date.day()),
+                 Field(time.hours().count()), Field(time.minutes().count()), Field(time.seconds().count()),
+                 Field(time.subseconds().count()));
 }

@@ -4,14 +4,13 @@
 
 // A point in time as calendar fields in UTC. The current time comes from a clock source that
 // tests may replace.
-class WTime
-{
+class WTime {
 public:
     using ClockSource = WTime (*)();
 
     WTime() = default;
-    WTime(std::uint16_t year, std::uint16_t month, std::uint16_t dayOfWeek, std::uint16_t day,
-          std::uint16_t hour, std::uint16_t minute, std::uint16_t second, std::uint16_t milliseconds);
+    WTime(std::uint16_t year, std::uint16_t month, std::uint16_t dayOfWeek, std::uint16_t day, std::uint16_t hour,
+          std::uint16_t minute, std::uint16_t second, std::uint16_t milliseconds);
 
     // The current time in UTC, read from the clock source.
     static WTime CurrentUTC();

@@ -2,8 +2,8 @@
 
 #include "platform/core/resources/BitmapFileCheck.hpp"
 #include "platform/ui/WApplication.hpp"
-#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/WImages.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

@@ -7,8 +7,7 @@
 namespace {
 
 // Makes the button its form's button of a role (default or cancel), or stops it being that.
-WBool AssignRole(WCommandButton& button, WBool on, WWindow* (WForm::*current)() const,
-                 void (WForm::*assign)(WWindow*))
+WBool AssignRole(WCommandButton& button, WBool on, WWindow* (WForm::*current)() const, void (WForm::*assign)(WWindow*))
 {
     WForm* const form = FormOf(button.GetNative());
     if (!form)

@@ -16,7 +16,6 @@ public:
     // Percentages of the form's client-size change by which the control moves and grows.
     void SetResizeFactors(WInt xMove, WInt yMove, WInt widthGrow, WInt heightGrow);
 
-
     // The text shown while the pointer rests over the control.
     WBool SetToolTip(const WString& text);
 

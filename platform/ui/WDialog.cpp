@@ -1,7 +1,7 @@
 #include "platform/ui/WDialog.hpp"
 
-#include "platform/ui/native/WModalRun.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WModalRun.hpp"
 
 #include <wx/toplevel.h>
 

@@ -1,28 +1,28 @@
 #include "platform/ui/WForm.hpp"
 
-#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/WDataTransfer.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WButton.hpp"
 #include "platform/ui/WControl.hpp"
-#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/WMenu.hpp"
 #include "platform/ui/WMessageBox.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/WStatusBar.hpp"
-#include "platform/ui/native/WTemplateControls.hpp"
 #include "platform/ui/WindowStyle.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/MenuNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/WImages.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/display.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
-#include <wx/textctrl.h>
 #include <wx/panel.h>
+#include <wx/textctrl.h>
 
 #include <algorithm>
 
@@ -139,8 +139,8 @@ WBool WForm::CreateFromTemplate(WWindow* parent, const WResourceID& id, WModuleH
     const WModuleHandle resources = WApplication::Resolve(module);
     const DialogTemplate* dialog = resources ? resources->FindDialog(id.Name()) : nullptr;
     if (!dialog) {
-        WMessageBox::Message(parent, "The dialog template \"" + WString(id.Name()) + "\" is missing.",
-                             "Zelkora", WMessageBox::IconStop);
+        WMessageBox::Message(parent, "The dialog template \"" + WString(id.Name()) + "\" is missing.", "Zelkora",
+                             WMessageBox::IconStop);
         return false;
     }
     _parent = parent;
@@ -190,7 +190,8 @@ void WForm::ConnectNativeEvents()
         form.ProcessEvent(QueryCloseEvent);
         form.ProcessEvent(CloseEvent);
     });
-    BindNative(*this, GetNative(), wxEVT_CHAR_HOOK, [](WForm& form, wxKeyEvent& event) { PressButtonForKey(form, event); });
+    BindNative(*this, GetNative(), wxEVT_CHAR_HOOK,
+               [](WForm& form, wxKeyEvent& event) { PressButtonForKey(form, event); });
     BindNative(*this, GetClientNative(), wxEVT_SIZE, [](WForm& form, wxSizeEvent& event) {
         form.ClientResized(event.GetSize().x, event.GetSize().y);
         event.Skip();
@@ -349,7 +350,6 @@ WForm* FormOf(const wxWindow* native)
             return form;
     return nullptr;
 }
-
 
 WBool WForm::PlatformCloseHandler(WObject*, WEventData*)
 {

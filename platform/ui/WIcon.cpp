@@ -1,8 +1,8 @@
 #include "platform/ui/WIcon.hpp"
 
 #include "platform/ui/WApplication.hpp"
-#include "platform/ui/native/WImages.hpp"
 #include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/WImages.hpp"
 
 #include <wx/bitmap.h>
 

@@ -184,11 +184,10 @@ WInt WListView::AddColumn(const WString& text, WInt width, WInt alignment)
     wxListCtrl* list = ListOf(*this);
     if (!list)
         return -1;
-    const wxListColumnFormat format = alignment == 1 ? wxLIST_FORMAT_RIGHT
+    const wxListColumnFormat format = alignment == 1   ? wxLIST_FORMAT_RIGHT
                                       : alignment == 2 ? wxLIST_FORMAT_CENTRE
                                                        : wxLIST_FORMAT_LEFT;
-    return static_cast<WInt>(
-        list->AppendColumn(wxString::FromUTF8(text.GetText()), format, width));
+    return static_cast<WInt>(list->AppendColumn(wxString::FromUTF8(text.GetText()), format, width));
 }
 
 WBool WListView::SetImageList(WImageList* images, WInt which)
@@ -232,9 +231,8 @@ void WListView::Attached()
         });
         event.Skip();
     });
-    BindNative(*this, list, wxEVT_LIST_BEGIN_DRAG, [](WListView& view, wxListEvent& event) {
-        view.DragBegun(event.GetIndex());
-    });
+    BindNative(*this, list, wxEVT_LIST_BEGIN_DRAG,
+               [](WListView& view, wxListEvent& event) { view.DragBegun(event.GetIndex()); });
 }
 
 // Brings the item's selected bit, and the count, in line with the list's.

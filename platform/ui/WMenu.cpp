@@ -21,7 +21,7 @@ std::string ItemText(const MenuEntry& entry, const AcceleratorTable* keys)
     return entry.text;
 }
 
-}
+} // namespace
 
 // The menu's toolkit side: a menu bar's bar and the frame that shows it (both tracked, as the
 // frame deletes a bar it still shows), or a pop-up's menu, which its menu bar or its parent
@@ -98,8 +98,8 @@ void WMenu::Build(const std::vector<MenuEntry>& entries, const AcceleratorTable*
             _positions.push_back(nullptr);
         } else if (_native->popup) {
             const wxItemKind kind = entry.checked ? wxITEM_CHECK : wxITEM_NORMAL;
-            wxMenuItem* item = _native->popup->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)),
-                                                      wxString(), kind);
+            wxMenuItem* item =
+                _native->popup->Append(entry.commandId, wxString::FromUTF8(ItemText(entry, keys)), wxString(), kind);
             if (entry.checked)
                 item->Check(true);
             if (entry.grayed)

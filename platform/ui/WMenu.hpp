@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-
 // A menu built from a menu resource: a form's menu bar (Create), or a pop-up (WPopupMenu), with
 // its sub-menus and command items. The accelerator table of the same name gives each item its
 // key, whose label the item shows after a tab. It owns its sub-menus and items.

@@ -1,8 +1,8 @@
 #include "platform/ui/WMessageBox.hpp"
 
-#include "platform/ui/native/WModalRun.hpp"
 #include "platform/ui/WWindow.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WModalRun.hpp"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -35,7 +35,8 @@ std::vector<ButtonChoice> ButtonsOf(WUInt style)
     case WMessageBox::OKCancel:
         return {{WMessageBox::ResultOK, "OK"}, {WMessageBox::ResultCancel, "Cancel"}};
     case WMessageBox::YesNoCancel:
-        return {{WMessageBox::ResultYes, "&Yes"}, {WMessageBox::ResultNo, "&No"}, {WMessageBox::ResultCancel, "Cancel"}};
+        return {
+            {WMessageBox::ResultYes, "&Yes"}, {WMessageBox::ResultNo, "&No"}, {WMessageBox::ResultCancel, "Cancel"}};
     case WMessageBox::YesNo:
         return {{WMessageBox::ResultYes, "&Yes"}, {WMessageBox::ResultNo, "&No"}};
     default:
@@ -89,8 +90,8 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
     long frameStyle = wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX;
     if (owner)
         frameStyle |= wxFRAME_FLOAT_ON_PARENT;
-    auto* frame = new wxFrame(owner, wxID_ANY, wxString::FromUTF8(caption.GetText()), wxDefaultPosition,
-                              wxDefaultSize, frameStyle);
+    auto* frame = new wxFrame(owner, wxID_ANY, wxString::FromUTF8(caption.GetText()), wxDefaultPosition, wxDefaultSize,
+                              frameStyle);
     auto* panel = new wxPanel(frame);
     auto* message = new wxBoxSizer(wxHORIZONTAL);
     const wxArtID art = ArtOf(style);
@@ -153,8 +154,8 @@ WInt WMessageBox::Message(WWindow* owner, const WString& text, const WString& ca
     const std::vector<ButtonChoice> buttons = ButtonsOf(style);
     auto answer = std::make_shared<Answer>();
     wxWindow* const ownerNative = owner ? owner->GetNative() : nullptr;
-    wxFrame* const frame = BuildBox(ownerNative ? wxGetTopLevelParent(ownerNative) : nullptr, text, caption, style,
-                                    buttons, answer);
+    wxFrame* const frame =
+        BuildBox(ownerNative ? wxGetTopLevelParent(ownerNative) : nullptr, text, caption, style, buttons, answer);
     WModalRun run(frame);
     answer->run = &run;
     run.Run();

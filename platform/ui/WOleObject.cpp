@@ -5,9 +5,9 @@
 #include "platform/ui/WForm.hpp"
 #include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/WOleContainer.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/WOleControl.hpp"
 #include "platform/ui/native/WOleControlRegistry.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/window.h>
 
@@ -19,7 +19,7 @@ std::optional<OleStoredState> ReadStoredState(WModuleHandle module, const WResou
     return OleStoredState::Parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-}
+} // namespace
 
 WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID& resource, WModuleHandle module)
 {
@@ -35,8 +35,8 @@ WBool WOleObject::CreateFromResource(WOleContainer* container, const WResourceID
     }
     WOleControlRegistry::Factory factory = WOleControlRegistry::Find(state->GetProgId());
     if (!factory) {
-        WMessageBox::Message(form, "The control \"" + WString(state->GetProgId()) + "\" is not installed.",
-                             "Zelkora", WMessageBox::IconStop);
+        WMessageBox::Message(form, "The control \"" + WString(state->GetProgId()) + "\" is not installed.", "Zelkora",
+                             WMessageBox::IconStop);
         return false;
     }
     const PixelRect area = form->DialogToPixels(state->GetRect());

@@ -1,6 +1,6 @@
 #include "platform/ui/WPictureBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/statbmp.h>
 

@@ -1,10 +1,10 @@
 #include "platform/ui/WPopupMenu.hpp"
 
-#include "platform/ui/WApplication.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/MenuNative.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
+#include "platform/ui/native/MenuNative.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -27,27 +27,48 @@ int KeyCodeOf(std::uint32_t virtualKey)
     if (virtualKey >= keyF1 && virtualKey <= keyF24)
         return WXK_F1 + static_cast<int>(virtualKey - keyF1);
     switch (virtualKey) {
-    case 0x08: return WXK_BACK;
-    case 0x09: return WXK_TAB;
-    case 0x0D: return WXK_RETURN;
-    case 0x1B: return WXK_ESCAPE;
-    case 0x20: return WXK_SPACE;
-    case 0x21: return WXK_PAGEUP;
-    case 0x22: return WXK_PAGEDOWN;
-    case 0x23: return WXK_END;
-    case 0x24: return WXK_HOME;
-    case 0x25: return WXK_LEFT;
-    case 0x26: return WXK_UP;
-    case 0x27: return WXK_RIGHT;
-    case 0x28: return WXK_DOWN;
-    case 0x2D: return WXK_INSERT;
-    case 0x2E: return WXK_DELETE;
-    case 0x6A: return WXK_NUMPAD_MULTIPLY;
-    case 0x6B: return WXK_NUMPAD_ADD;
-    case 0x6D: return WXK_NUMPAD_SUBTRACT;
-    case 0x6F: return WXK_NUMPAD_DIVIDE;
-    case 0xC0: return '`'; // the key left of 1 on a US keyboard
-    default: return 0;
+    case 0x08:
+        return WXK_BACK;
+    case 0x09:
+        return WXK_TAB;
+    case 0x0D:
+        return WXK_RETURN;
+    case 0x1B:
+        return WXK_ESCAPE;
+    case 0x20:
+        return WXK_SPACE;
+    case 0x21:
+        return WXK_PAGEUP;
+    case 0x22:
+        return WXK_PAGEDOWN;
+    case 0x23:
+        return WXK_END;
+    case 0x24:
+        return WXK_HOME;
+    case 0x25:
+        return WXK_LEFT;
+    case 0x26:
+        return WXK_UP;
+    case 0x27:
+        return WXK_RIGHT;
+    case 0x28:
+        return WXK_DOWN;
+    case 0x2D:
+        return WXK_INSERT;
+    case 0x2E:
+        return WXK_DELETE;
+    case 0x6A:
+        return WXK_NUMPAD_MULTIPLY;
+    case 0x6B:
+        return WXK_NUMPAD_ADD;
+    case 0x6D:
+        return WXK_NUMPAD_SUBTRACT;
+    case 0x6F:
+        return WXK_NUMPAD_DIVIDE;
+    case 0xC0:
+        return '`'; // the key left of 1 on a US keyboard
+    default:
+        return 0;
     }
 }
 
@@ -56,8 +77,8 @@ bool Matches(const AcceleratorEntry& entry, const wxKeyEvent& event)
 {
     if (!entry.virtualKey || KeyCodeOf(entry.key) != event.GetKeyCode())
         return false;
-    return entry.control == event.ControlDown() && entry.alt == event.AltDown() &&
-           entry.shift == event.ShiftDown() && !event.MetaDown();
+    return entry.control == event.ControlDown() && entry.alt == event.AltDown() && entry.shift == event.ShiftDown() &&
+           !event.MetaDown();
 }
 
 const MenuEntry* FirstPopupOf(const MenuTemplate* menu)

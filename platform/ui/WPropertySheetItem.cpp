@@ -3,9 +3,9 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/native/WTemplateControls.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
 
 #include <wx/panel.h>
 

@@ -4,7 +4,6 @@
 #include "platform/ui/WResourceID.hpp"
 #include "platform/ui/WWindow.hpp"
 
-
 // A page of a property sheet. Its window is made from its record's template the first time the
 // sheet shows the page, and making it raises the page's CreateEvent. It keeps one word for its
 // owner's use.

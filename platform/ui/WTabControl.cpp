@@ -1,8 +1,8 @@
 #include "platform/ui/WTabControl.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -22,7 +22,6 @@ WTabControl::~WTabControl()
         if (tab.owns)
             delete tab.window;
 }
-
 
 void WTabControl::Attached()
 {

@@ -4,7 +4,6 @@
 
 #include <vector>
 
-
 // A tab control with one page window per tab. A tab's window lies over the control's page
 // area and is shown while its tab is the current one. A window attached as owned is deleted
 // with the tab control; attaching another window (or none) in its place hands the old one

@@ -1,8 +1,8 @@
 #include "platform/ui/WTextBox.hpp"
 
 #include "platform/core/DigitFilter.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
 
 #include <wx/textctrl.h>
 #include <wx/valtext.h>

@@ -1,8 +1,8 @@
 #include "platform/ui/WUpDown.hpp"
 
+#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/UpDownArrows.hpp"
 #include "platform/ui/native/WNativeBinding.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/spinbutt.h>
 

@@ -229,9 +229,8 @@ WBool WWindow::SetPopupMenu(WPopupMenu* menu)
         return false;
     _popupMenu = menu ? menu->Link() : nullptr;
     if (!_popupBound) {
-        BindNative(*this, GetNative(), wxEVT_CONTEXT_MENU, [](WWindow& window, wxContextMenuEvent&) {
-            window.ShowPopupMenu();
-        });
+        BindNative(*this, GetNative(), wxEVT_CONTEXT_MENU,
+                   [](WWindow& window, wxContextMenuEvent&) { window.ShowPopupMenu(); });
         _popupBound = true;
     }
     if (WForm* form = menu ? FormOf(GetNative()) : nullptr)

@@ -1,16 +1,16 @@
 #include "platform/ui/WWizard.hpp"
 
-#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/WPropertySheetEventData.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WApplication.hpp"
 #include "platform/ui/WForm.hpp"
-#include "platform/ui/native/WModalRun.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/WPropertySheetItem.hpp"
-#include "platform/ui/native/WTemplateControls.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/native/NativeFont.hpp"
 #include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/native/WModalRun.hpp"
+#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/native/WTemplateControls.hpp"
 
 #include <wx/button.h>
 #include <wx/dialog.h>
@@ -124,8 +124,8 @@ WBool WWizard::Create(WWindow* parent)
 
 void WWizard::BuildWindow(WWindow* parent)
 {
-    _native->dialog = new wxDialog(NativeOf(parent), wxID_ANY, wxString::FromUTF8(_caption.GetText()), wxDefaultPosition,
-                           wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
+    _native->dialog = new wxDialog(NativeOf(parent), wxID_ANY, wxString::FromUTF8(_caption.GetText()),
+                                   wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX);
     _native->dialog->SetEscapeId(wxID_NONE);
     if (const wxBitmap* icon = _icon.GetNative()) {
         wxIcon sheetIcon;

@@ -99,8 +99,8 @@ void SetRecord(FormInfoFDXStruct& record, const char* name, const char* rows, co
     record.comment = comment;
 }
 
-void ExpectRecord(const FormInfoFDXStruct& record, const char* name, const char* rows, const char* columns,
-                  WLong type, const char* index, const char* comment)
+void ExpectRecord(const FormInfoFDXStruct& record, const char* name, const char* rows, const char* columns, WLong type,
+                  const char* index, const char* comment)
 {
     EXPECT_EQ(record.name, name);
     EXPECT_EQ(record.rows, rows);
@@ -209,7 +209,8 @@ TEST_F(FormInfoTest, EachSpinnerIsACompactArrowPairAtTheRightOfItsBox)
         // The toolkit may still move the boxes while it lays the dialog out.
         EXPECT_TRUE(GuiTest::WaitUntil([&] {
             for (const auto& [boxId, spinnerId] : spinners)
-                if (GuiTest::Control(dialog, spinnerId)->GetPosition().x != Box(dialog, boxId)->GetRect().GetRight() + 1)
+                if (GuiTest::Control(dialog, spinnerId)->GetPosition().x !=
+                    Box(dialog, boxId)->GetRect().GetRight() + 1)
                     return false;
             return true;
         }));
@@ -278,7 +279,8 @@ TEST_P(FormInfoEnding, StoresNothingAndGivesZero)
 
 INSTANTIATE_TEST_SUITE_P(CancelEscAndCloseBox, FormInfoEnding,
                          testing::Values(Ending{"Cancel", [](wxWindow* dialog) { PressCancel(dialog); }},
-                                         Ending{"Esc", [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); }},
+                                         Ending{"Esc",
+                                                [](wxWindow* dialog) { UserInput::Key(dialog, GDK_KEY_Escape); }},
                                          Ending{"CloseBox", [](wxWindow* dialog) { GuiTest::PressCloseBox(dialog); }}));
 
 TEST_F(FormInfoTest, TabPassesOverTheBoxesWithoutATabStop)
@@ -467,12 +469,11 @@ TEST_P(FormInfoSquare, CheckingSquareMakesBothSizesTheLarger)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, FormInfoSquare,
-    testing::Values(SquareCase{"12", "9", "12", "12"}, SquareCase{"9", "12", "12", "12"},
-                    SquareCase{"", "6", "6", "6"}, SquareCase{"05", "5", "05", "5"}, SquareCase{"", "0", "", "0"},
-                    SquareCase{"007", "10", "10", "10"}, SquareCase{"-1", "3", "-1", "-1"},
-                    SquareCase{"3", "x", "3", "3"}));
+INSTANTIATE_TEST_SUITE_P(Sizes, FormInfoSquare,
+                         testing::Values(SquareCase{"12", "9", "12", "12"}, SquareCase{"9", "12", "12", "12"},
+                                         SquareCase{"", "6", "6", "6"}, SquareCase{"05", "5", "05", "5"},
+                                         SquareCase{"", "0", "", "0"}, SquareCase{"007", "10", "10", "10"},
+                                         SquareCase{"-1", "3", "-1", "-1"}, SquareCase{"3", "x", "3", "3"}));
 
 TEST_F(FormInfoTest, TypeZeroShowsNoOptionAndOkKeepsIt)
 {

@@ -127,14 +127,14 @@ TEST_F(OpenMainWindow, WideningMovesAndGrowsControlsByTheirFactors)
     ASSERT_TRUE(GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), client.x + 100, client.y + 40));
 
     const std::map<std::string, wxRect> change = {
-        {"cb_eval", {50, 0, 0, 0}},       {"cb_show_A", {50, 0, 0, 0}},     {"cb_clear_A", {50, 0, 0, 0}},
-        {"label_8", {50, 0, 0, 0}},       {"label_2", {50, 0, 0, 0}},       {"label_4", {50, 0, 0, 0}},
-        {"cb_show_B", {100, 0, 0, 0}},    {"cb_1", {100, 0, 0, 0}},         {"pictbttn_quit", {100, 0, 0, 0}},
-        {"pictbttn_help", {100, 0, 0, 0}}, {"label_5", {100, 0, 0, 0}},     {"label_11", {100, 0, 0, 0}},
-        {"label_12", {100, 0, 0, 0}},     {"textb_A", {0, 0, 50, 0}},       {"groupb_1", {0, 0, 50, 0}},
-        {"groupb_3", {0, 0, 50, 0}},      {"textb_B", {50, 0, 50, 0}},      {"groupb_2", {50, 0, 50, 0}},
-        {"groupb_4", {50, 0, 50, 0}},     {"checkbox_1", {50, 0, 50, 0}},   {"combo_ops", {25, 0, 25, 0}},
-        {"label_3", {0, 0, 25, 0}},       {"lv_1", {0, 0, 100, 40}},        {"groupb_5", {0, 0, 100, 40}},
+        {"cb_eval", {50, 0, 0, 0}},        {"cb_show_A", {50, 0, 0, 0}},   {"cb_clear_A", {50, 0, 0, 0}},
+        {"label_8", {50, 0, 0, 0}},        {"label_2", {50, 0, 0, 0}},     {"label_4", {50, 0, 0, 0}},
+        {"cb_show_B", {100, 0, 0, 0}},     {"cb_1", {100, 0, 0, 0}},       {"pictbttn_quit", {100, 0, 0, 0}},
+        {"pictbttn_help", {100, 0, 0, 0}}, {"label_5", {100, 0, 0, 0}},    {"label_11", {100, 0, 0, 0}},
+        {"label_12", {100, 0, 0, 0}},      {"textb_A", {0, 0, 50, 0}},     {"groupb_1", {0, 0, 50, 0}},
+        {"groupb_3", {0, 0, 50, 0}},       {"textb_B", {50, 0, 50, 0}},    {"groupb_2", {50, 0, 50, 0}},
+        {"groupb_4", {50, 0, 50, 0}},      {"checkbox_1", {50, 0, 50, 0}}, {"combo_ops", {25, 0, 25, 0}},
+        {"label_3", {0, 0, 25, 0}},        {"lv_1", {0, 0, 100, 40}},      {"groupb_5", {0, 0, 100, 40}},
     };
     for (const auto& [name, control] : form->Controls()) {
         const wxRect was = before[name];
@@ -173,10 +173,9 @@ TEST_P(ClosingTheWindow, DestroysItWithItsControlsAndQuitsOnlyForTheMainWindow)
     EXPECT_EQ(static_cast<WInt>(application.MessageLoop().wParam), isMainWindow ? 0 : 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(MainOrNot, ClosingTheWindow, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                             return info.param ? "MainWindow" : "AnotherWindow";
-                         });
+INSTANTIATE_TEST_SUITE_P(MainOrNot, ClosingTheWindow, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? "MainWindow" : "AnotherWindow";
+});
 
 TEST_F(OpenMainWindow, ThePopupHoldsItsMembersWithTheirKeyLabels)
 {
@@ -188,13 +187,26 @@ TEST_F(OpenMainWindow, ThePopupHoldsItsMembersWithTheirKeyLabels)
         }
     }
     const std::pair<WInt, const char*> texts[] = {
-        {10001, "Zero Matrix\tCtrl+0"}, {10002, "Identiry Matrix\tCtrl+1"}, {10003, "Ranfom Matrix\tCtrl+`"},
-        {10006, "Small Icons\tF5"},     {10007, "Large Icons\tF6"},         {10008, "List\tF7"},
-        {10009, "Report\tF8"},          {10012, "All\tCtrl+A"},             {10013, "None\tCtrl+N"},
-        {10014, "Invert\tCtrl+I"},      {10017, "Addition\t+"},             {10018, "Subtract\t-"},
-        {10019, "Multiply\t*"},         {10020, "Divide"},                  {10021, "Transpose"},
-        {10022, "Invert"},              {10024, "Clear\tCtrl+C"},           {10025, "Rename\tAlt+F2"},
-        {10026, "Delete\tAlt+F9"},      {10028, "Properties\tAlt+F10"},
+        {10001, "Zero Matrix\tCtrl+0"},
+        {10002, "Identiry Matrix\tCtrl+1"},
+        {10003, "Ranfom Matrix\tCtrl+`"},
+        {10006, "Small Icons\tF5"},
+        {10007, "Large Icons\tF6"},
+        {10008, "List\tF7"},
+        {10009, "Report\tF8"},
+        {10012, "All\tCtrl+A"},
+        {10013, "None\tCtrl+N"},
+        {10014, "Invert\tCtrl+I"},
+        {10017, "Addition\t+"},
+        {10018, "Subtract\t-"},
+        {10019, "Multiply\t*"},
+        {10020, "Divide"},
+        {10021, "Transpose"},
+        {10022, "Invert"},
+        {10024, "Clear\tCtrl+C"},
+        {10025, "Rename\tAlt+F2"},
+        {10026, "Delete\tAlt+F9"},
+        {10028, "Properties\tAlt+F10"},
     };
     for (const auto& [commandId, text] : texts) {
         WMenuItem* item = form->Item(commandId);
@@ -215,12 +227,23 @@ struct KeyCase {
 TEST_F(OpenMainWindow, EachKeyChoosesItsItemWhereverTheFocusIs)
 {
     const KeyCase keys[] = {
-        {XK_0, {XK_Control_L}, 10001},    {XK_1, {XK_Control_L}, 10002},   {XK_grave, {XK_Control_L}, 10003},
-        {XK_F5, {}, 10006},               {XK_F6, {}, 10007},              {XK_F7, {}, 10008},
-        {XK_F8, {}, 10009},               {XK_a, {XK_Control_L}, 10012},   {XK_n, {XK_Control_L}, 10013},
-        {XK_i, {XK_Control_L}, 10014},    {XK_KP_Add, {}, 10017},          {XK_KP_Subtract, {}, 10018},
-        {XK_KP_Multiply, {}, 10019},      {XK_c, {XK_Control_L}, 10024},   {XK_F2, {XK_Alt_L}, 10025},
-        {XK_F9, {XK_Alt_L}, 10026},       {XK_F10, {XK_Alt_L}, 10028},
+        {XK_0, {XK_Control_L}, 10001},
+        {XK_1, {XK_Control_L}, 10002},
+        {XK_grave, {XK_Control_L}, 10003},
+        {XK_F5, {}, 10006},
+        {XK_F6, {}, 10007},
+        {XK_F7, {}, 10008},
+        {XK_F8, {}, 10009},
+        {XK_a, {XK_Control_L}, 10012},
+        {XK_n, {XK_Control_L}, 10013},
+        {XK_i, {XK_Control_L}, 10014},
+        {XK_KP_Add, {}, 10017},
+        {XK_KP_Subtract, {}, 10018},
+        {XK_KP_Multiply, {}, 10019},
+        {XK_c, {XK_Control_L}, 10024},
+        {XK_F2, {XK_Alt_L}, 10025},
+        {XK_F9, {XK_Alt_L}, 10026},
+        {XK_F10, {XK_Alt_L}, 10028},
     };
     Recorder recorder;
     for (const auto& [member, commandId] : form->PopupMembers())
@@ -286,8 +309,7 @@ TEST_F(OpenMainWindow, OnlyFiveControlsHaveToolTips)
     };
     for (const auto& [name, control] : form->Controls()) {
         const auto tip = tips.find(name);
-        EXPECT_EQ(control->GetNative()->GetToolTipText().utf8_string(), tip == tips.end() ? "" : tip->second)
-            << name;
+        EXPECT_EQ(control->GetNative()->GetToolTipText().utf8_string(), tip == tips.end() ? "" : tip->second) << name;
     }
 }
 

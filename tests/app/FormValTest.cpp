@@ -5,8 +5,8 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/sheet/SheetGrid.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -174,17 +174,17 @@ TEST_P(FormValEnding, HandsBackWhatCameInAfterEdits)
     EXPECT_EQ(comment, "special values");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, FormValEnding,
-    testing::Values(Ending{"Cancel", ModalScript::ClickId(104)},
-                    Ending{"Esc", [](wxWindow* window) { UserInput::Key(window, GDK_KEY_Escape); }},
-                    Ending{"EscInTheSheet",
-                           [](wxWindow* window) {
-                               FocusCell(window, 0, 0);
-                               UserInput::Key(window, GDK_KEY_Escape);
-                           }},
-                    Ending{"CloseBox", ModalScript::PressCloseBox()}),
-    [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
+INSTANTIATE_TEST_SUITE_P(Endings, FormValEnding,
+                         testing::Values(Ending{"Cancel", ModalScript::ClickId(104)},
+                                         Ending{"Esc",
+                                                [](wxWindow* window) { UserInput::Key(window, GDK_KEY_Escape); }},
+                                         Ending{"EscInTheSheet",
+                                                [](wxWindow* window) {
+                                                    FocusCell(window, 0, 0);
+                                                    UserInput::Key(window, GDK_KEY_Escape);
+                                                }},
+                                         Ending{"CloseBox", ModalScript::PressCloseBox()}),
+                         [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
 TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
 {
@@ -228,11 +228,9 @@ TEST_F(FormValTest, FormatsFromTheMenuAndItsKeysChangeTheDisplayOfTheSelectionOn
             bool byKey;
             const char* shown;
         };
-        const Choice choices[] = {{1002, false, "3.14"},        {1004, true, "3.1416"},
-                                  {1003, true, "3.14E+00"},     {1004, false, "3.1416"},
-                                  {1003, false, "3.14E+00"},    {1001, true, "3.141592654"},
-                                  {1002, true, "3.14"},         {1001, false, "3.141592654"},
-                                  {1002, false, "3.14"}};
+        const Choice choices[] = {{1002, false, "3.14"},   {1004, true, "3.1416"},       {1003, true, "3.14E+00"},
+                                  {1004, false, "3.1416"}, {1003, false, "3.14E+00"},    {1001, true, "3.141592654"},
+                                  {1002, true, "3.14"},    {1001, false, "3.141592654"}, {1002, false, "3.14"}};
         for (const Choice& choice : choices) {
             if (choice.byKey)
                 UserInput::Key(window, GDK_KEY_1 + (choice.commandId - 1001), GDK_CONTROL_MASK);
@@ -240,7 +238,8 @@ TEST_F(FormValTest, FormatsFromTheMenuAndItsKeysChangeTheDisplayOfTheSelectionOn
                 Activate(FormatItem(window, choice.commandId));
             EXPECT_EQ(CellText(window, 2, 3), choice.shown) << choice.commandId << (choice.byKey ? " by key" : "");
         }
-        EXPECT_TRUE(CellText(window, 2, 2).StartsWith("1797693") && CellText(window, 2, 2).EndsWith(".00")) << "the whole selection";
+        EXPECT_TRUE(CellText(window, 2, 2).StartsWith("1797693") && CellText(window, 2, 2).EndsWith(".00"))
+            << "the whole selection";
         EXPECT_EQ(CellText(window, 1, 3), "0.1") << "outside the selection";
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
@@ -418,4 +417,4 @@ TEST_F(FormValTest, WideningTheWindowGrowsTheSheetAndTheCommentBox)
     }));
 }
 
-}
+} // namespace

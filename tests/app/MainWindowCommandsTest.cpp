@@ -65,7 +65,9 @@ protected:
     {
         unsigned state = 0;
         for (unsigned long modifier : modifiers)
-            state |= modifier == XK_Control_L ? GDK_CONTROL_MASK : modifier == XK_Alt_L ? GDK_MOD1_MASK : GDK_SHIFT_MASK;
+            state |= modifier == XK_Control_L ? GDK_CONTROL_MASK
+                     : modifier == XK_Alt_L   ? GDK_MOD1_MASK
+                                              : GDK_SHIFT_MASK;
         UserInput::Key(TopLevel(), static_cast<unsigned>(keySymbol), state);
     }
 
@@ -119,7 +121,10 @@ protected:
         ASSERT_TRUE(input.Play());
     }
 
-    void DragItemOnto(WInt index, const WWindow* target) { DragBetween(ItemOnScreen(index), CentreOnScreen(Native(target))); }
+    void DragItemOnto(WInt index, const WWindow* target)
+    {
+        DragBetween(ItemOnScreen(index), CentreOnScreen(Native(target)));
+    }
 };
 
 // A modal step for the viewer/editor: notes the name it shows and cancels it.
@@ -174,8 +179,9 @@ TEST_F(MainWindowCommands, ViewCommandsMoveTheOneCheckMarkAndSwitchTheView)
         WInt view;
         long style;
     };
-    for (const ByKey& by : {ByKey{XK_F6, WListView::LargeIcons, wxLC_ICON}, ByKey{XK_F7, WListView::List, wxLC_LIST},
-                            ByKey{XK_F8, WListView::Report, wxLC_REPORT}, ByKey{XK_F5, WListView::SmallIcons, wxLC_SMALL_ICON}}) {
+    for (const ByKey& by :
+         {ByKey{XK_F6, WListView::LargeIcons, wxLC_ICON}, ByKey{XK_F7, WListView::List, wxLC_LIST},
+          ByKey{XK_F8, WListView::Report, wxLC_REPORT}, ByKey{XK_F5, WListView::SmallIcons, wxLC_SMALL_ICON}}) {
         PressKey(by.key);
         Eventually([&] { return form->lv_1->GetView() == by.view; });
         EXPECT_EQ(form->lv_1->GetView(), by.view) << by.key;
@@ -183,7 +189,10 @@ TEST_F(MainWindowCommands, ViewCommandsMoveTheOneCheckMarkAndSwitchTheView)
         const std::vector<bool> checks = {form->itemSmallIcons->GetChecked(), form->itemLargeIcons->GetChecked(),
                                           form->itemList->GetChecked(), form->itemReport->GetChecked()};
         std::vector<bool> expected(4, false);
-        expected[by.view == WListView::SmallIcons ? 0 : by.view == WListView::LargeIcons ? 1 : by.view == WListView::List ? 2 : 3] = true;
+        expected[by.view == WListView::SmallIcons   ? 0
+                 : by.view == WListView::LargeIcons ? 1
+                 : by.view == WListView::List       ? 2
+                                                    : 3] = true;
         EXPECT_EQ(checks, expected) << by.key;
     }
 }
@@ -207,8 +216,7 @@ TEST_F(MainWindowCommands, OperatorCommandsChooseTheirWord)
         unsigned long key;
         const char* word;
     };
-    for (const ByKey& by : {ByKey{XK_KP_Add, "add"}, ByKey{XK_KP_Subtract, "sub"},
-                            ByKey{XK_KP_Multiply, "mul"}}) {
+    for (const ByKey& by : {ByKey{XK_KP_Add, "add"}, ByKey{XK_KP_Subtract, "sub"}, ByKey{XK_KP_Multiply, "mul"}}) {
         PressKey(by.key);
         Eventually([&] { return form->combo_ops->GetText() == WString(by.word); });
         EXPECT_EQ(form->combo_ops->GetText().Std(), by.word);
@@ -217,8 +225,8 @@ TEST_F(MainWindowCommands, OperatorCommandsChooseTheirWord)
         MenuPath path;
         const char* word;
     };
-    for (const ByMenu& by : {ByMenu{operatorsDivide, "div"}, ByMenu{operatorsTranspose, "xps"},
-                             ByMenu{operatorsInvert, "inv"}}) {
+    for (const ByMenu& by :
+         {ByMenu{operatorsDivide, "div"}, ByMenu{operatorsTranspose, "xps"}, ByMenu{operatorsInvert, "inv"}}) {
         ChooseFromPopup(by.path);
         Eventually([&] { return form->combo_ops->GetText() == WString(by.word); });
         EXPECT_EQ(form->combo_ops->GetText().Std(), by.word);
@@ -266,7 +274,8 @@ TEST_F(MainWindowCommands, NewCommandsOpenTheCreatorWithTheirKindAndComment)
         {
             ModalScript script({[&](wxWindow* creator) {
                 comment = static_cast<wxTextCtrl*>(GuiTest::Control(creator, 121))->GetValue().utf8_string();
-                optionChecked = static_cast<wxRadioButton*>(GuiTest::Control(creator, commands[i].optionId))->GetValue();
+                optionChecked =
+                    static_cast<wxRadioButton*>(GuiTest::Control(creator, commands[i].optionId))->GetValue();
                 ModalScript::ClickButton("OK")(creator);
             }});
             commands[i].give();
@@ -326,9 +335,9 @@ TEST_F(MainWindowCommands, DeleteAsksForEverySelectedItemInOrderAndKeepsThoseAns
         PressKey(XK_F9, {XK_Alt_L});
         Eventually([&] { return script.Seen() == 2; });
     }
-    EXPECT_EQ(questions, (std::vector<std::string>{
-                             "Matrix Manipulation: Are you sure you want to delete Matrix\nA (first)",
-                             "Matrix Manipulation: Are you sure you want to delete Matrix\nC (third)"}));
+    EXPECT_EQ(questions,
+              (std::vector<std::string>{"Matrix Manipulation: Are you sure you want to delete Matrix\nA (first)",
+                                        "Matrix Manipulation: Are you sure you want to delete Matrix\nC (third)"}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "B"}));
 }
 

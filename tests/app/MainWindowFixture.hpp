@@ -21,31 +21,31 @@
 class MainWindow : public testing::Test {
 protected:
     struct Probe : FormMain {
-        using FormMain::firstSlot;
-        using FormMain::secondSlot;
-        using FormMain::statusBar;
+        using FormMain::cb_1;
+        using FormMain::cb_clear_A;
         using FormMain::cb_eval;
-        using FormMain::textb_A;
-        using FormMain::textb_B;
-        using FormMain::lv_1;
-        using FormMain::combo_ops;
-        using FormMain::checkbox_1;
-        using FormMain::pictbttn_quit;
-        using FormMain::pictbttn_new;
-        using FormMain::pictbttn_del;
-        using FormMain::pictbttn_ren;
-        using FormMain::pictbttn_shw;
-        using FormMain::pictbttn_swap;
-        using FormMain::pictbttn_help;
         using FormMain::cb_show_A;
         using FormMain::cb_show_B;
-        using FormMain::cb_clear_A;
-        using FormMain::cb_1;
-        using FormMain::popup_1;
-        using FormMain::itemSmallIcons;
+        using FormMain::checkbox_1;
+        using FormMain::combo_ops;
+        using FormMain::firstSlot;
         using FormMain::itemLargeIcons;
         using FormMain::itemList;
         using FormMain::itemReport;
+        using FormMain::itemSmallIcons;
+        using FormMain::lv_1;
+        using FormMain::pictbttn_del;
+        using FormMain::pictbttn_help;
+        using FormMain::pictbttn_new;
+        using FormMain::pictbttn_quit;
+        using FormMain::pictbttn_ren;
+        using FormMain::pictbttn_shw;
+        using FormMain::pictbttn_swap;
+        using FormMain::popup_1;
+        using FormMain::secondSlot;
+        using FormMain::statusBar;
+        using FormMain::textb_A;
+        using FormMain::textb_B;
     };
 
     Probe* form = nullptr;

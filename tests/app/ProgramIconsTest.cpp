@@ -37,6 +37,7 @@ TEST_P(ProgramIcon, HoldsAPictureAt32And16Pixels)
     EXPECT_FALSE(WIcon(GetParam(), &EmbeddedResources::Program()).IsEmpty()) << "at the system's icon size";
 }
 
-INSTANTIATE_TEST_SUITE_P(ButtonsAndListImages, ProgramIcon, testing::Values(100, 102, 110, 112, 113, 121, 123, 124, 125));
+INSTANTIATE_TEST_SUITE_P(ButtonsAndListImages, ProgramIcon,
+                         testing::Values(100, 102, 110, 112, 113, 121, 123, 124, 125));
 
 } // namespace

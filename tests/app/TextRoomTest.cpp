@@ -7,8 +7,8 @@
 #include "app/FormVal.hpp"
 #include "engine/Korvane.hpp"
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/core/FontFamily.hpp"
+#include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"
@@ -218,8 +218,8 @@ TEST(TemplateFaces, AreDrawnInTheFacesInstalledForThem)
     const wxFont formFont = WFont("8.MS Sans Serif").ToNative();
     int alphabet = 0;
     int height = 0;
-    window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &alphabet, &height, nullptr,
-                          nullptr, &formFont);
+    window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &alphabet, &height, nullptr, nullptr,
+                          &formFont);
     const DialogBaseUnits units = DialogBaseUnits::FromFontMetrics(alphabet, height);
     EXPECT_EQ(units.cx, 6);
     EXPECT_EQ(units.cy, 13);
@@ -271,8 +271,8 @@ TEST_F(TextRoom, TheMainWindowGivesGtkTheRoomItNeedsAtStartAndOnResizes)
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
     const wxSize start = form->GetClientNative()->GetClientSize();
     for (const wxSize change : {wxSize(60, 20), wxSize(-30, 0), wxSize(0, 0)})
-        EXPECT_TRUE(GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), start.x + change.x,
-                                          start.y + change.y));
+        EXPECT_TRUE(
+            GuiTest::ResizeClient(form->GetNative(), form->GetClientNative(), start.x + change.x, start.y + change.y));
     GuiTest::PumpFor(100);
     delete form;
     mainForm = nullptr;

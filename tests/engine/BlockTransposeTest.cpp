@@ -13,8 +13,16 @@ namespace {
 TEST(BlockTransposeTest, EveryElementLandsMirrored)
 {
     SampleBlocks samples(5);
-    for (auto [rows, cols] : {std::pair{1u, 1u}, {1u, 9u}, {9u, 1u}, {2u, 3u}, {7u, 63u},
-                              {64u, 64u}, {65u, 63u}, {200u, 130u}, {0u, 3u}, {3u, 0u}}) {
+    for (auto [rows, cols] : {std::pair{1u, 1u},
+                              {1u, 9u},
+                              {9u, 1u},
+                              {2u, 3u},
+                              {7u, 63u},
+                              {64u, 64u},
+                              {65u, 63u},
+                              {200u, 130u},
+                              {0u, 3u},
+                              {3u, 0u}}) {
         const std::vector<double> src = samples.Special(std::size_t{rows} * cols, 3);
         std::vector<double> expected(src.size());
         for (std::size_t i = 0; i < rows; ++i) {
@@ -28,4 +36,4 @@ TEST(BlockTransposeTest, EveryElementLandsMirrored)
     }
 }
 
-}
+} // namespace

@@ -95,4 +95,4 @@ TEST_P(ElementwiseKernelTest, OutputMayBeAnOperand)
 
 INSTANTIATE_ON_EACH_KERNEL_PATH(ElementwiseKernelTest);
 
-}
+} // namespace

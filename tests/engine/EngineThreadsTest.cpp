@@ -13,7 +13,7 @@ TEST(EngineThreadsTest, TheVariableAsksForAPositiveCountOrForNone)
         const char* text;
         unsigned count;
     };
-    const Case cases[] = {{nullptr, 0}, {"", 0},  {"1", 1},  {"4", 4},   {"15", 15},
+    const Case cases[] = {{nullptr, 0}, {"", 0},   {"1", 1},  {"4", 4},   {"15", 15},
                           {"0", 0},     {"-2", 0}, {"3x", 0}, {"two", 0}, {" ", 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(EngineThreads::Parse(c.text), c.count) << (c.text ? c.text : "unset");
@@ -61,4 +61,4 @@ TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
     EXPECT_TRUE(threadInRange);
 }
 
-}
+} // namespace

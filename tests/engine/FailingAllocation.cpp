@@ -63,8 +63,7 @@ void operator delete[](void* memory, std::size_t) noexcept
 void* operator new(std::size_t bytes, std::align_val_t alignment)
 {
     const auto boundary = static_cast<std::size_t>(alignment);
-    const std::size_t rounded =
-        (std::max<std::size_t>(bytes, 1) + boundary - 1) / boundary * boundary;
+    const std::size_t rounded = (std::max<std::size_t>(bytes, 1) + boundary - 1) / boundary * boundary;
     if (!FailingAllocation::Fails(bytes))
         if (void* memory = std::aligned_alloc(boundary, rounded))
             return memory;

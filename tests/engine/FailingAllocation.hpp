@@ -4,8 +4,7 @@
 
 // While an object of this class lives, every allocation of at least the given number of bytes
 // fails with std::bad_alloc, as when memory runs out.
-class FailingAllocation
-{
+class FailingAllocation {
 public:
     explicit FailingAllocation(std::size_t smallestFailing);
     ~FailingAllocation();

@@ -158,8 +158,8 @@ std::vector<ReduceCase> ReduceCases()
         cases.push_back({"denormal pivot inverse", n, 2 * n, DenormalPivotInverse});
         cases.push_back({"late infinity inverse", n, 2 * n, LateInfinityInverse});
     }
-    for (auto [rows, cols] : {std::pair{1u, 7u}, {7u, 1u}, {65u, 7u}, {7u, 65u}, {130u, 64u},
-                              {64u, 200u}, {200u, 63u}, {129u, 129u}}) {
+    for (auto [rows, cols] :
+         {std::pair{1u, 7u}, {7u, 1u}, {65u, 7u}, {7u, 65u}, {130u, 64u}, {64u, 200u}, {200u, 63u}, {129u, 129u}}) {
         cases.push_back({"dense", rows, cols, Dense});
         cases.push_back({"sparse", rows, cols, Sparse});
         cases.push_back({"special", rows, cols, Special});
@@ -175,8 +175,7 @@ void ExpectMatchesReference(const ReduceCase& c, const Block& start, std::uint32
     Block actual = start;
     GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
     EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
-        << c.name << ", " << c.rows << " x " << c.cols << ", needed from column "
-        << firstNeeded;
+        << c.name << ", " << c.rows << " x " << c.cols << ", needed from column " << firstNeeded;
 }
 
 // Every path at every thread count.
@@ -222,8 +221,7 @@ TEST_P(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
             for (std::size_t j = 0; j < u.units; ++j) {
                 x[j + (u.aCols + j) * std::size_t{u.rows}] = 1.0;
             }
-            const ReduceCase c{special ? "special with units" : "dense with units", u.rows, cols,
-                               nullptr};
+            const ReduceCase c{special ? "special with units" : "dense with units", u.rows, cols, nullptr};
             ExpectMatchesReference(c, x, u.aCols + 1);
         }
     }
@@ -266,4 +264,4 @@ TEST_P(GaussJordanTest, RowStepsRoundTheProductBeforeAdding)
 
 INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(GaussJordanTest);
 
-}
+} // namespace

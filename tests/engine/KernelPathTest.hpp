@@ -44,8 +44,7 @@ protected:
     void TearDown() override { KernelPath::Limit(KernelPath::Path::Avx512); }
 };
 
-class KernelPathThreadsTest
-    : public ::testing::TestWithParam<std::tuple<KernelPath::Path, unsigned>> {
+class KernelPathThreadsTest : public ::testing::TestWithParam<std::tuple<KernelPath::Path, unsigned>> {
 public:
     // 1, 2, 3 and the count the engine takes on this machine.
     static std::vector<unsigned> ThreadCounts()
@@ -59,8 +58,8 @@ public:
 
     static std::string Name(const ::testing::TestParamInfo<ParamType>& info)
     {
-        return KernelPathTest::Name(std::get<0>(info.param)) + "_" +
-               std::to_string(std::get<1>(info.param)) + "threads";
+        return KernelPathTest::Name(std::get<0>(info.param)) + "_" + std::to_string(std::get<1>(info.param)) +
+               "threads";
     }
 
 protected:
@@ -76,16 +75,13 @@ protected:
     }
 };
 
-#define INSTANTIATE_ON_EACH_KERNEL_PATH(Suite)                                               \
-    INSTANTIATE_TEST_SUITE_P(                                                                \
-        Paths, Suite, ::testing::ValuesIn(KernelPathTest::Paths()),                          \
-        [](const ::testing::TestParamInfo<KernelPath::Path>& info) {                         \
-            return KernelPathTest::Name(info.param);                                         \
-        })
+#define INSTANTIATE_ON_EACH_KERNEL_PATH(Suite)                                                                         \
+    INSTANTIATE_TEST_SUITE_P(                                                                                          \
+        Paths, Suite, ::testing::ValuesIn(KernelPathTest::Paths()),                                                    \
+        [](const ::testing::TestParamInfo<KernelPath::Path>& info) { return KernelPathTest::Name(info.param); })
 
-#define INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(Suite)                              \
-    INSTANTIATE_TEST_SUITE_P(PathsAndThreads, Suite,                                         \
-                             ::testing::Combine(::testing::ValuesIn(KernelPathTest::Paths()), \
-                                                ::testing::ValuesIn(                         \
-                                                    KernelPathThreadsTest::ThreadCounts())), \
+#define INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(Suite)                                                        \
+    INSTANTIATE_TEST_SUITE_P(PathsAndThreads, Suite,                                                                   \
+                             ::testing::Combine(::testing::ValuesIn(KernelPathTest::Paths()),                          \
+                                                ::testing::ValuesIn(KernelPathThreadsTest::ThreadCounts())),           \
                              KernelPathThreadsTest::Name)

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,8 +15,7 @@ class KernelReference {
 public:
     using Block = std::vector<double>;
 
-    static Block Product(const Block& a, const Block& b, std::uint32_t m, std::uint32_t k,
-                         std::uint32_t n)
+    static Block Product(const Block& a, const Block& b, std::uint32_t m, std::uint32_t k, std::uint32_t n)
     {
         Block c(std::size_t{m} * n);
         for (std::uint32_t i = 1; i <= m; ++i) {
@@ -53,8 +52,8 @@ public:
     }
 
     // Compares the columns from firstColumn (1-based) on of two rows-high blocks.
-    static ::testing::AssertionResult SameBlock(const Block& expected, const Block& actual,
-                                                std::uint32_t rows, std::uint32_t firstColumn = 1)
+    static ::testing::AssertionResult SameBlock(const Block& expected, const Block& actual, std::uint32_t rows,
+                                                std::uint32_t firstColumn = 1)
     {
         if (expected.size() != actual.size()) {
             return ::testing::AssertionFailure() << "sizes differ";
@@ -63,8 +62,8 @@ public:
         for (std::size_t q = from; q < expected.size(); ++q) {
             if (!SameBits(expected[q], actual[q])) {
                 return ::testing::AssertionFailure()
-                    << "element (" << q % rows + 1 << ", " << q / rows + 1 << "): expected "
-                    << Describe(expected[q]) << ", got " << Describe(actual[q]);
+                       << "element (" << q % rows + 1 << ", " << q / rows + 1 << "): expected " << Describe(expected[q])
+                       << ", got " << Describe(actual[q]);
             }
         }
         return ::testing::AssertionSuccess();

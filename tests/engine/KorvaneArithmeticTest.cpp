@@ -14,7 +14,10 @@ const MatrixRows twoByTwo = {{1, 2}, {3, 4}};
 
 TEST(KorvaneArithmeticTest, MismatchedSizesGiveAMatrixWithoutElements)
 {
-    struct Case { const char* name; std::function<Korvane()> operation; };
+    struct Case {
+        const char* name;
+        std::function<Korvane()> operation;
+    };
     const Case cases[] = {
         {"2x2 + 2x3", [] { return Korvane(2, 2) + Korvane(2, 3); }},
         {"2x2 - 3x2", [] { return Korvane(2, 2) - Korvane(3, 2); }},
@@ -39,8 +42,7 @@ TEST(KorvaneArithmeticTest, ElementwiseOperationsTakeLeftMinusRight)
 
 TEST(KorvaneArithmeticTest, ProductOfMatchingSizes)
 {
-    EXPECT_EQ(RowsOf(MatrixOf(twoByTwo) * MatrixOf({{5, 6}, {7, 8}})),
-              (MatrixRows{{19, 22}, {43, 50}}));
+    EXPECT_EQ(RowsOf(MatrixOf(twoByTwo) * MatrixOf({{5, 6}, {7, 8}})), (MatrixRows{{19, 22}, {43, 50}}));
     EXPECT_EQ(RowsOf(MatrixOf({{1, 2, 3}}) * MatrixOf({{4}, {5}, {6}})), MatrixRows{{32}});
 }
 
@@ -75,7 +77,9 @@ TEST(KorvaneArithmeticTest, ProductRoundsEveryMultiplicationBeforeAdding)
 
 TEST(KorvaneArithmeticTest, InvertedReducesWithoutRowExchanges)
 {
-    struct Case { MatrixRows matrix, inverse; };
+    struct Case {
+        MatrixRows matrix, inverse;
+    };
     const Case cases[] = {
         {twoByTwo, {{-2, 1}, {1.5, -0.5}}},
         {{{2, 0}, {0, 4}}, {{0.5, 0}, {0, 0.25}}},
@@ -91,7 +95,9 @@ TEST(KorvaneArithmeticTest, InvertedReducesWithoutRowExchanges)
 
 TEST(KorvaneArithmeticTest, InvertedKeepsTheShapeOfAnyMatrix)
 {
-    struct Case { std::uint32_t rows, cols; };
+    struct Case {
+        std::uint32_t rows, cols;
+    };
     for (const Case& t : {Case{2, 3}, Case{3, 2}, Case{0, 0}, Case{0, 2}, Case{2, 0}}) {
         Korvane a(t.rows, t.cols);
         a.SetDiagonal(0, 0, 2.0);

@@ -1,7 +1,7 @@
 #include "engine/Korvane.hpp"
+#include "engine/EngineThreads.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "platform/core/WTime.hpp"
-#include "engine/EngineThreads.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
@@ -42,21 +42,24 @@ TEST(KorvaneTest, SetSizeToTheSameSizeClearsTheMatrix)
 
 TEST(KorvaneTest, ResetKeepsTheCountsGivenAsZero)
 {
-    struct Case { std::uint32_t r, c, rows, cols; };
+    struct Case {
+        std::uint32_t r, c, rows, cols;
+    };
     for (const Case& t : {Case{0, 5, 3, 5}, Case{0, 0, 3, 2}, Case{4, 0, 4, 2}, Case{1, 1, 1, 1}}) {
         Korvane m = MatrixOf({{1, 2}, {3, 4}, {5, 6}});
         m.Reset(t.r, t.c);
-        EXPECT_EQ(RowsOf(m), MatrixRows(t.rows, std::vector<double>(t.cols, 0.0)))
-            << t.r << " x " << t.c;
+        EXPECT_EQ(RowsOf(m), MatrixRows(t.rows, std::vector<double>(t.cols, 0.0))) << t.r << " x " << t.c;
     }
 }
 
 TEST(KorvaneTest, LinearIndexCountsColumnByColumnWithZeroAsTheLast)
 {
     Korvane m(4, 3);
-    struct Case { std::uint32_t i, j; std::int32_t k; };
-    for (const Case& t : {Case{2, 3, 9}, Case{0, 0, 11}, Case{1, 1, 0}, Case{0, 1, 3}, Case{1, 0, 8},
-                          Case{5, 1, 4}})
+    struct Case {
+        std::uint32_t i, j;
+        std::int32_t k;
+    };
+    for (const Case& t : {Case{2, 3, 9}, Case{0, 0, 11}, Case{1, 1, 0}, Case{0, 1, 3}, Case{1, 0, 8}, Case{5, 1, 4}})
         EXPECT_EQ(m.LinearIndex(t.i, t.j), t.k) << t.i << ", " << t.j;
     EXPECT_EQ(Korvane().LinearIndex(0, 0), -1);
 }
@@ -70,7 +73,10 @@ TEST(KorvaneTest, AtGrowsAnEmptyMatrixToIncludeTheElement)
 
 TEST(KorvaneTest, AtGrowsRowsThenColumnsKeepingThePositions)
 {
-    struct Case { std::uint32_t i, j; MatrixRows grown; };
+    struct Case {
+        std::uint32_t i, j;
+        MatrixRows grown;
+    };
     const Case cases[] = {
         {3, 1, {{1, 2}, {3, 4}, {0, 0}}},
         {1, 4, {{1, 2, 0, 0}, {3, 4, 0, 0}}},
@@ -163,7 +169,10 @@ TEST(KorvaneTest, ValueReadsASharedBlockWithoutTakingOneOfItsOwn)
 // then reaches the original only.
 TEST(KorvaneTest, OperationsReadingACopyGiveItItsOwnStorage)
 {
-    struct Case { const char* name; std::function<void(Korvane&)> read; };
+    struct Case {
+        const char* name;
+        std::function<void(Korvane&)> read;
+    };
     const Case cases[] = {
         {"sum", [](Korvane& m) { static_cast<void>(m + Korvane(2, 2)); }},
         {"difference", [](Korvane& m) { static_cast<void>(Korvane(2, 2) - m); }},
@@ -190,7 +199,10 @@ TEST(KorvaneTest, OperationsReadingACopyGiveItItsOwnStorage)
 // valid, also when they read it through a copy of their own.
 TEST(KorvaneTest, ReadingWithoutGrowthKeepsReferencesIntoTheMatrix)
 {
-    struct Case { const char* name; std::function<void(Korvane&)> read; };
+    struct Case {
+        const char* name;
+        std::function<void(Korvane&)> read;
+    };
     const Case cases[] = {
         {"sub-block from the last row", [](Korvane& m) { static_cast<void>(m.SubMatrix(0, 1, 2, 2)); }},
         {"sub-block from the last column", [](Korvane& m) { static_cast<void>(m.SubMatrix(1, 0, 0, 0)); }},
@@ -278,8 +290,7 @@ TEST(KorvaneTest, SetDiagonalFillsTheLeadingDiagonalOfAnyShape)
 }
 
 // Seeds the generator with 1000: day 1 of the month, second 0, millisecond 0.
-class KorvaneRandomTest : public testing::Test
-{
+class KorvaneRandomTest : public testing::Test {
 protected:
     void SetUp() override
     {
@@ -341,14 +352,10 @@ TEST(KorvaneTest, SeedComesFromDaySecondAndMilliseconds)
 TEST(KorvaneTest, SizesOfTooManyElementsAreRefusedLeavingTheMatrixUnchanged)
 {
     const std::function<void(Korvane&)> refused[] = {
-        [](Korvane& m) { m.SetSize(1u << 15, 1u << 14); },
-        [](Korvane& m) { m.SetSize(65536, 65536); },
-        [](Korvane& m) { m.Reset(0, 1u << 28); },
-        [](Korvane& m) { m.SetDiagonal(1u << 20, 1u << 20, 1.0); },
-        [](Korvane& m) { m.At(1u << 20, 1u << 10); },
-        [](Korvane& m) { m.At(3, 1u << 28); },
-        [](Korvane& m) { m.Element(4294967295u, 1); },
-        [](Korvane& m) { m.SubMatrix(1, 1, 1u << 15, 1u << 14); },
+        [](Korvane& m) { m.SetSize(1u << 15, 1u << 14); },  [](Korvane& m) { m.SetSize(65536, 65536); },
+        [](Korvane& m) { m.Reset(0, 1u << 28); },           [](Korvane& m) { m.SetDiagonal(1u << 20, 1u << 20, 1.0); },
+        [](Korvane& m) { m.At(1u << 20, 1u << 10); },       [](Korvane& m) { m.At(3, 1u << 28); },
+        [](Korvane& m) { m.Element(4294967295u, 1); },      [](Korvane& m) { m.SubMatrix(1, 1, 1u << 15, 1u << 14); },
         [](Korvane& m) { m.SubMatrix(1, 1, 1u << 28, 1); },
     };
     for (const auto& operation : refused) {

@@ -21,10 +21,9 @@ struct ProductCase {
 };
 
 const ProductCase productSizes[] = {
-    {1, 1, 1}, {2, 2, 2}, {7, 7, 7}, {63, 63, 63}, {64, 64, 64}, {65, 65, 65},
-    {200, 200, 200}, {63, 65, 64}, {65, 64, 63}, {7, 200, 2}, {200, 1, 65}, {1, 200, 1},
-    {2, 7, 200}, {3, 0, 5}, {0, 4, 3}, {4, 3, 0}, {130, 300, 20}, {45, 777, 40},
-    {200, 400, 13},
+    {1, 1, 1},    {2, 2, 2},    {7, 7, 7},      {63, 63, 63},  {64, 64, 64},   {65, 65, 65}, {200, 200, 200},
+    {63, 65, 64}, {65, 64, 63}, {7, 200, 2},    {200, 1, 65},  {1, 200, 1},    {2, 7, 200},  {3, 0, 5},
+    {0, 4, 3},    {4, 3, 0},    {130, 300, 20}, {45, 777, 40}, {200, 400, 13},
 };
 
 Block Multiply(const Block& a, const Block& b, const ProductCase& size)
@@ -107,4 +106,4 @@ TEST_P(MatrixProductTest, ProductsAreRoundedBeforeTheyAreAdded)
 
 INSTANTIATE_ON_EACH_KERNEL_PATH_AND_THREAD_COUNT(MatrixProductTest);
 
-}
+} // namespace

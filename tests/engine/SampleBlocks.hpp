@@ -55,11 +55,18 @@ public:
     static const std::vector<double>& SpecialValues()
     {
         static const std::vector<double> values = {
-            0.0, -0.0, 1.0, -1.0,
-            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::denorm_min(),
-            -3 * std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::min() / 4,
-            std::numeric_limits<double>::max(), 1e-300,
+            0.0,
+            -0.0,
+            1.0,
+            -1.0,
+            std::numeric_limits<double>::infinity(),
+            -std::numeric_limits<double>::infinity(),
+            std::numeric_limits<double>::quiet_NaN(),
+            std::numeric_limits<double>::denorm_min(),
+            -3 * std::numeric_limits<double>::denorm_min(),
+            std::numeric_limits<double>::min() / 4,
+            std::numeric_limits<double>::max(),
+            1e-300,
         };
         return values;
     }

@@ -160,8 +160,8 @@ TEST_F(HelpPagesTest, PageSixKeepsItsPictureInsideItsBox)
         {40, 30, true}, {1450, 845, true}, {4096, 1, true}, {1, 4096, true}, {3840, 2160, true}, {4096, 4096, false},
     };
     for (const auto& c : cases) {
-        WritePictureFile(ProgramPictureOfSize(shipped, static_cast<std::size_t>(c.width),
-                                              static_cast<std::size_t>(c.height)));
+        WritePictureFile(
+            ProgramPictureOfSize(shipped, static_cast<std::size_t>(c.width), static_cast<std::size_t>(c.height)));
         TabForm6 page;
         ASSERT_TRUE(page.Open(&host));
         GuiTest::Pump();

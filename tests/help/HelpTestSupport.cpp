@@ -10,9 +10,9 @@
 HelpTest::HelpTest()
 {
     application.SetModule(&EmbeddedResources::Program());
-    dataFolder = std::filesystem::temp_directory_path() /
-                 ("zelkora-help-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
+    dataFolder =
+        std::filesystem::temp_directory_path() / ("zelkora-help-" + std::to_string(::getpid()) + "-" +
+                                                  testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dataFolder / "help_img");
     DataFolder::SetPath(dataFolder.string());
     WritePictureFile(ProgramPicture());

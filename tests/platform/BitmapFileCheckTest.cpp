@@ -75,7 +75,11 @@ TEST(BitmapFileCheck, RefusesForgedHeaders)
     const std::vector<Forgery> forgeries = {
         {"wrong signature", [](Bytes& b) { b[1] = 'A'; }},
         {"unknown header size", [](Bytes& b) { Put32(b, 14, 41); }},
-        {"header larger than the file", [](Bytes& b) { Put32(b, 14, 124); b.resize(100); }},
+        {"header larger than the file",
+         [](Bytes& b) {
+             Put32(b, 14, 124);
+             b.resize(100);
+         }},
         {"zero width", [](Bytes& b) { Put32(b, 18, 0); }},
         {"negative width", [](Bytes& b) { Put32(b, 18, 0xFFFFFFF0u); }},
         {"zero height", [](Bytes& b) { Put32(b, 22, 0); }},
@@ -126,8 +130,8 @@ TEST(BitmapFileCheck, RefusesPixelsPastAShortPalette)
         std::uint32_t last;
         bool accepted;
     } cases[] = {
-        {1, 1, 0, true},    {1, 1, 1, false},     {4, 2, 1, true},      {4, 2, 2, false},  {4, 2, 15, false},
-        {4, 16, 15, true},  {8, 200, 199, true}, {8, 200, 200, false}, {8, 1, 255, false},
+        {1, 1, 0, true},   {1, 1, 1, false},    {4, 2, 1, true},      {4, 2, 2, false},   {4, 2, 15, false},
+        {4, 16, 15, true}, {8, 200, 199, true}, {8, 200, 200, false}, {8, 1, 255, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BitmapFileCheck::IsWellFormed(WithPixelsOverPalette(c.bitCount, c.colours, c.last)), c.accepted)
@@ -142,8 +146,8 @@ TEST(BitmapFileCheck, RefusesPicturesOfMoreThanAScreenfulOfPixels)
         std::int32_t height;
         bool accepted;
     } cases[] = {
-        {3840, 2160, true}, {4096, 2025, true},  {4096, 2026, false}, {2160, -3841, false},
-        {4096, 1, true},    {1, 4096, true},     {4097, 1, false},    {1, 4097, false},
+        {3840, 2160, true}, {4096, 2025, true}, {4096, 2026, false}, {2160, -3841, false},
+        {4096, 1, true},    {1, 4096, true},    {4097, 1, false},    {1, 4097, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BitmapFileCheck::IsWellFormed(MakeBitmap(c.width, c.height, 1)), c.accepted)

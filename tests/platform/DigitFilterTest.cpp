@@ -30,10 +30,10 @@ TEST_P(DigitFilterKeep, KeepsDigitsAndTheCaretBehindThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, DigitFilterKeep,
-    testing::Values(FilterCase{ L"123", 2, L"123", 2 }, FilterCase{ L"1a2", 2, L"12", 1 },
-        FilterCase{ L"1 2,3", 5, L"123", 3 }, FilterCase{ L"-4.5e3", 6, L"453", 3 },
-        FilterCase{ L"x\u00e97", 3, L"7", 1 }, FilterCase{ L"\u0663", 1, L"", 0 },
-        FilterCase{ L"", 0, L"", 0 }, FilterCase{ L"12ab", 4, L"12", 2 }));
+                         testing::Values(FilterCase{L"123", 2, L"123", 2}, FilterCase{L"1a2", 2, L"12", 1},
+                                         FilterCase{L"1 2,3", 5, L"123", 3}, FilterCase{L"-4.5e3", 6, L"453", 3},
+                                         FilterCase{L"x\u00e97", 3, L"7", 1}, FilterCase{L"\u0663", 1, L"", 0},
+                                         FilterCase{L"", 0, L"", 0}, FilterCase{L"12ab", 4, L"12", 2}));
 
 TEST(DigitFilter, RecognisesDigitsOnlyTexts)
 {
@@ -43,4 +43,4 @@ TEST(DigitFilter, RecognisesDigitsOnlyTexts)
     EXPECT_FALSE(DigitFilter::IsDigitsOnly(L"\u0661"));
 }
 
-}
+} // namespace

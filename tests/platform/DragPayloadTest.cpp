@@ -9,7 +9,7 @@ TEST(DragPayloadTest, TextComesBackOnlyFromThisProcessesBytes)
 
     const std::string own = DragPayload::Encode("B");
     const std::string token = own.substr(0, own.find('\n'));
-    for (const std::string& foreign : {std::string("B"), std::string(), token, token + "B",
-                                       "x" + own.substr(1), std::string("zelkora:0000000000000000\nB")})
+    for (const std::string& foreign : {std::string("B"), std::string(), token, token + "B", "x" + own.substr(1),
+                                       std::string("zelkora:0000000000000000\nB")})
         EXPECT_EQ(DragPayload::Decode(foreign), std::nullopt) << foreign;
 }

@@ -70,8 +70,7 @@ TEST(EmbeddedResources, TheProgramsScriptIsEmbeddedWithEveryFileItNames)
     const std::vector<unsigned char> script = FileBytes(std::string(ZELKORA_SOURCE_DIR) + "/resources/zelkora.rc");
     EXPECT_EQ(std::string(program.ScriptText()), std::string(script.begin(), script.end()));
     for (const std::string& file : program.Script().NamedFiles()) {
-        EXPECT_EQ(Copy(program.File(file)), FileBytes(std::string(ZELKORA_SOURCE_DIR) + "/resources/" + file))
-            << file;
+        EXPECT_EQ(Copy(program.File(file)), FileBytes(std::string(ZELKORA_SOURCE_DIR) + "/resources/" + file)) << file;
     }
 }
 

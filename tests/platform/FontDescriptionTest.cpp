@@ -29,8 +29,7 @@ TEST(FontDescription, ReadsSizeFaceAndAttribute)
 TEST(FontDescription, RefusesTextsThatAreNoDescription)
 {
     for (const char* text : {"", "8", "8.", ".MS Sans Serif", "x.MS Sans Serif", "-8.Arial", "0.Arial",
-                             "99999999999.Arial", "2000.Arial", "8.Arial.Heavy", "8.Arial.", "8..Bold",
-                             " 8.Arial"}) {
+                             "99999999999.Arial", "2000.Arial", "8.Arial.Heavy", "8.Arial.", "8..Bold", " 8.Arial"}) {
         EXPECT_FALSE(FontDescription::Parse(text)) << '"' << text << '"';
     }
     EXPECT_TRUE(FontDescription::Parse("1638.Arial"));

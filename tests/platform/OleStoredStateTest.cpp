@@ -18,10 +18,10 @@ TEST(OleStoredState, ReadsTheObjectRecordAndTheControlsSettings)
 
 TEST(OleStoredState, RefusesAStateWithoutProgIdOrRectangle)
 {
-    for (const char* text : {"", "[Object]\nRect=0,0,1,1\n", "[Object]\nProgID=X\n",
-                             "[Object]\nProgID=X\nRect=0,0,1\n", "[Object]\nProgID=X\nRect=0,0,-1,1\n",
-                             "[Object]\nProgID=X\nRect=0,0,1,1,1\n", "[Object]\nProgID=X\nRect=0,0,1,1\njunk\n"})
+    for (const char* text : {"", "[Object]\nRect=0,0,1,1\n", "[Object]\nProgID=X\n", "[Object]\nProgID=X\nRect=0,0,1\n",
+                             "[Object]\nProgID=X\nRect=0,0,-1,1\n", "[Object]\nProgID=X\nRect=0,0,1,1,1\n",
+                             "[Object]\nProgID=X\nRect=0,0,1,1\njunk\n"})
         EXPECT_FALSE(OleStoredState::Parse(text)) << text;
 }
 
-}
+} // namespace

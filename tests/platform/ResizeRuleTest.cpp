@@ -24,19 +24,18 @@ TEST_P(ResizeRuleOneChange, MovesAndGrowsByItsPercentages)
     EXPECT_EQ(rule.Apply(start, GetParam().dx, GetParam().dy), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Factors, ResizeRuleOneChange,
-    testing::Values(WideningCase{{50, 0, 0, 0}, 100, 0, {90, 30, 200, 100}},
-                    WideningCase{{100, 0, 0, 0}, 100, 0, {140, 30, 200, 100}},
-                    WideningCase{{0, 0, 50, 0}, 100, 0, {40, 30, 250, 100}},
-                    WideningCase{{50, 0, 50, 0}, 100, 0, {90, 30, 250, 100}},
-                    WideningCase{{25, 0, 25, 0}, 100, 0, {65, 30, 225, 100}},
-                    WideningCase{{0, 0, 100, 100}, 100, 0, {40, 30, 300, 100}},
-                    WideningCase{{0, 0, 100, 100}, 0, 40, {40, 30, 200, 140}},
-                    WideningCase{{50, 50, 50, 50}, 0, 40, {40, 50, 200, 120}},
-                    WideningCase{{0, 0, 0, 0}, 100, 40, {40, 30, 200, 100}},
-                    WideningCase{{50, 0, 0, 0}, -3, 0, {39, 30, 200, 100}}, // -1.5 truncates to -1
-                    WideningCase{{-50, 0, 0, 0}, 100, 0, {-10, 30, 200, 100}}));
+INSTANTIATE_TEST_SUITE_P(Factors, ResizeRuleOneChange,
+                         testing::Values(WideningCase{{50, 0, 0, 0}, 100, 0, {90, 30, 200, 100}},
+                                         WideningCase{{100, 0, 0, 0}, 100, 0, {140, 30, 200, 100}},
+                                         WideningCase{{0, 0, 50, 0}, 100, 0, {40, 30, 250, 100}},
+                                         WideningCase{{50, 0, 50, 0}, 100, 0, {90, 30, 250, 100}},
+                                         WideningCase{{25, 0, 25, 0}, 100, 0, {65, 30, 225, 100}},
+                                         WideningCase{{0, 0, 100, 100}, 100, 0, {40, 30, 300, 100}},
+                                         WideningCase{{0, 0, 100, 100}, 0, 40, {40, 30, 200, 140}},
+                                         WideningCase{{50, 50, 50, 50}, 0, 40, {40, 50, 200, 120}},
+                                         WideningCase{{0, 0, 0, 0}, 100, 40, {40, 30, 200, 100}},
+                                         WideningCase{{50, 0, 0, 0}, -3, 0, {39, 30, 200, 100}}, // -1.5 truncates to -1
+                                         WideningCase{{-50, 0, 0, 0}, 100, 0, {-10, 30, 200, 100}}));
 
 TEST(ResizeRule, OnePixelStepsAddUp)
 {
@@ -69,8 +68,8 @@ TEST(ResizeRule, ShrinkingTruncatesTowardZeroAndKeepsTheRemainder)
 
 TEST(ResizeRule, ChangesThatSumToZeroRestoreTheRectangle)
 {
-    const std::vector<std::vector<int>> sequences{
-        {3, -3}, {-3, 3}, {1, 1, 1, -3}, {7, -2, -2, -3}, {-13, 5, 1, 7}, {99, -1, -1, -97}, {1, -2, 3, -4, 2}};
+    const std::vector<std::vector<int>> sequences{{3, -3},        {-3, 3},           {1, 1, 1, -3},    {7, -2, -2, -3},
+                                                  {-13, 5, 1, 7}, {99, -1, -1, -97}, {1, -2, 3, -4, 2}};
     for (const ResizeFactors factors : {ResizeFactors{25, 25, 25, 25}, ResizeFactors{50, 50, 50, 50},
                                         ResizeFactors{100, 100, 100, 100}, ResizeFactors{33, 0, 67, 10}}) {
         for (const std::vector<int>& changes : sequences) {

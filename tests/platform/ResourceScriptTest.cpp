@@ -270,20 +270,18 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"A ACCELERATORS\nBEGIN\n\"ab\", 1, VIRTKEY\nEND", 3, "one character"},
         MalformedCase{"A ACCELERATORS\nBEGIN\n\"^C\", 1, VIRTKEY\nEND", 3, "cannot be a VIRTKEY"},
         MalformedCase{"A ACCELERATORS\nBEGIN\n65, 1, VIRTKEY, CTRL\nEND", 3, "expected VIRTKEY"},
-        MalformedCase{"1 ICON a.ico", 1, "quoted string"},
-        MalformedCase{"1 ICON \"\"", 1, "empty file name"},
+        MalformedCase{"1 ICON a.ico", 1, "quoted string"}, MalformedCase{"1 ICON \"\"", 1, "empty file name"},
         MalformedCase{"R RCDATA BEGIN 70000 END", 1, "16-bit range"},
         MalformedCase{"R RCDATA BEGIN 1 2 END", 1, "expected a comma"},
         MalformedCase{"D DIALOGEX (((1)), 2, 3, 4\nBEGIN END", 1, "expected )"},
         MalformedCase{"1 ICON \"a.ico\"\n\n1 ICON \"b.ico\"", 3, "duplicate ICON resource \"1\""},
-        MalformedCase{"D DIALOGEX 1, 2, 3, 4 BEGIN END\nD DIALOGEX 1, 2, 3, 4 BEGIN END", 2,
-                      "duplicate DIALOGEX"},
+        MalformedCase{"D DIALOGEX 1, 2, 3, 4 BEGIN END\nD DIALOGEX 1, 2, 3, 4 BEGIN END", 2, "duplicate DIALOGEX"},
         MalformedCase{"D DIALOGEX 1, 2, 3, 4 @ BEGIN END", 1, "unexpected character '@'"}));
 
 TEST(ResourceScript, DeepNestingIsRefusedNotOverflowed)
 {
-    const std::string deep = "D DIALOGEX " + std::string(100000, '(') + "1" + std::string(100000, ')') +
-                             ", 2, 3, 4 BEGIN END";
+    const std::string deep =
+        "D DIALOGEX " + std::string(100000, '(') + "1" + std::string(100000, ')') + ", 2, 3, 4 BEGIN END";
     EXPECT_THROW(ResourceScript::Parse(deep), ResourceScriptError);
     const std::string manySigns = "D DIALOGEX " + std::string(100000, '-') + "1, 2, 3, 4 BEGIN END";
     EXPECT_EQ(ResourceScript::Parse(manySigns).FindDialog("D")->rect.x, 1);

@@ -148,4 +148,4 @@ TEST_F(SheetAutomationTest, FormatsChangeOnlyTheSelectedCellsDisplay)
     EXPECT_FALSE(Put(SheetDispid::DisplayFormat, {2}));
 }
 
-}
+} // namespace

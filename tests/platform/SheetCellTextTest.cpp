@@ -10,8 +10,16 @@ namespace {
 
 TEST(SheetCellText, EditTextReadsBackAsTheSameBits)
 {
-    const double values[] = {0.0, -0.0, 0.1, 1.0 / 3.0, -2.5e-300, 5e-324, 2.2250738585072009e-308,
-                             std::numeric_limits<double>::max(), 123456789012345678.0, 0.8234567123456789};
+    const double values[] = {0.0,
+                             -0.0,
+                             0.1,
+                             1.0 / 3.0,
+                             -2.5e-300,
+                             5e-324,
+                             2.2250738585072009e-308,
+                             std::numeric_limits<double>::max(),
+                             123456789012345678.0,
+                             0.8234567123456789};
     for (double value : values) {
         std::optional<double> back = SheetCellText::ParseNumber(SheetCellText::EditText(value));
         ASSERT_TRUE(back) << SheetCellText::EditText(value);
@@ -49,12 +57,11 @@ TEST_P(SheetCellTextParse, ReadsNumbersAndRefusesEverythingElse)
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SheetCellTextParse,
-    testing::Values(Typed{"1.5", 1.5}, Typed{"  -3e2\t", -300.0}, Typed{"+2", 2.0}, Typed{".5", 0.5},
-                    Typed{"7.", 7.0}, Typed{"1E-3", 0.001},
-                    Typed{"1e400", std::numeric_limits<double>::infinity()}, Typed{"-1e-400", -0.0},
-                    Typed{"", std::nullopt}, Typed{"   ", std::nullopt}, Typed{"abc", std::nullopt},
-                    Typed{"1,5", std::nullopt}, Typed{"12abc", std::nullopt}, Typed{"1e", std::nullopt},
-                    Typed{"0x10", std::nullopt}, Typed{"nan(1)", std::nullopt}, Typed{"--1", std::nullopt},
-                    Typed{"1 2", std::nullopt}, Typed{"=1+2", std::nullopt}));
+    testing::Values(Typed{"1.5", 1.5}, Typed{"  -3e2\t", -300.0}, Typed{"+2", 2.0}, Typed{".5", 0.5}, Typed{"7.", 7.0},
+                    Typed{"1E-3", 0.001}, Typed{"1e400", std::numeric_limits<double>::infinity()},
+                    Typed{"-1e-400", -0.0}, Typed{"", std::nullopt}, Typed{"   ", std::nullopt},
+                    Typed{"abc", std::nullopt}, Typed{"1,5", std::nullopt}, Typed{"12abc", std::nullopt},
+                    Typed{"1e", std::nullopt}, Typed{"0x10", std::nullopt}, Typed{"nan(1)", std::nullopt},
+                    Typed{"--1", std::nullopt}, Typed{"1 2", std::nullopt}, Typed{"=1+2", std::nullopt}));
 
-}
+} // namespace

@@ -61,4 +61,4 @@ TEST(SheetCells, NewCellsTakeTheDefaultFormat)
     EXPECT_EQ(cells.Format(0, 0), SheetNumberFormat::Fixed(4));
 }
 
-}
+} // namespace

@@ -33,21 +33,20 @@ TEST_P(SheetNumberFormatDisplay, ShowsTheValueInItsFormat)
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, SheetNumberFormatDisplay,
-    testing::Values(Shown{SheetNumberFormat::Fixed(2), 3.14159, "3.14"},
-                    Shown{SheetNumberFormat::Fixed(4), 3.14159, "3.1416"},
-                    Shown{SheetNumberFormat::Fixed(2), -0.0, "-0.00"},
-                    Shown{SheetNumberFormat::Scientific(2), 1234.5, "1.23E+03"},
-                    Shown{SheetNumberFormat::Scientific(2), 0.000123, "1.23E-04"},
-                    Shown{SheetNumberFormat::General(), 0.8234567123456789, "0.8234567123"},
-                    Shown{SheetNumberFormat::General(), 100.0, "100"},
-                    Shown{SheetNumberFormat::General(), 1e-5, "1E-05"},
-                    Shown{SheetNumberFormat::General(), -0.0, "-0"},
-                    Shown{SheetNumberFormat::General(), -0.012345678912, "-0.0123456789"},
-                    Shown{SheetNumberFormat::General(), 5e-324, "4.940656E-324"},
-                    Shown{SheetNumberFormat::General(), -1.2345678912e100, "-1.23457E+100"},
-                    Shown{SheetNumberFormat::Fixed(2), -inf, "-Inf"},
-                    Shown{SheetNumberFormat::Scientific(2), std::nan(""), "NaN"}));
+INSTANTIATE_TEST_SUITE_P(Values, SheetNumberFormatDisplay,
+                         testing::Values(Shown{SheetNumberFormat::Fixed(2), 3.14159, "3.14"},
+                                         Shown{SheetNumberFormat::Fixed(4), 3.14159, "3.1416"},
+                                         Shown{SheetNumberFormat::Fixed(2), -0.0, "-0.00"},
+                                         Shown{SheetNumberFormat::Scientific(2), 1234.5, "1.23E+03"},
+                                         Shown{SheetNumberFormat::Scientific(2), 0.000123, "1.23E-04"},
+                                         Shown{SheetNumberFormat::General(), 0.8234567123456789, "0.8234567123"},
+                                         Shown{SheetNumberFormat::General(), 100.0, "100"},
+                                         Shown{SheetNumberFormat::General(), 1e-5, "1E-05"},
+                                         Shown{SheetNumberFormat::General(), -0.0, "-0"},
+                                         Shown{SheetNumberFormat::General(), -0.012345678912, "-0.0123456789"},
+                                         Shown{SheetNumberFormat::General(), 5e-324, "4.940656E-324"},
+                                         Shown{SheetNumberFormat::General(), -1.2345678912e100, "-1.23457E+100"},
+                                         Shown{SheetNumberFormat::Fixed(2), -inf, "-Inf"},
+                                         Shown{SheetNumberFormat::Scientific(2), std::nan(""), "NaN"}));
 
-}
+} // namespace

@@ -75,9 +75,10 @@ TEST_P(SpinStepperBuddy, TakesOnlyAWholeNumberInRange)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, SpinStepperBuddy,
-    testing::Values(BuddyCase{ "3", true, 3 }, BuddyCase{ "07", true, 7 },
-        BuddyCase{ "9999", true, 9999 }, BuddyCase{ "", false, 5 }, BuddyCase{ "0", false, 5 },
-        BuddyCase{ "10000", false, 5 }, BuddyCase{ "12x", false, 5 }, BuddyCase{ " 4", false, 5 },
-        BuddyCase{ "99999999999999999999", false, 5 }));
+                         testing::Values(BuddyCase{"3", true, 3}, BuddyCase{"07", true, 7},
+                                         BuddyCase{"9999", true, 9999}, BuddyCase{"", false, 5},
+                                         BuddyCase{"0", false, 5}, BuddyCase{"10000", false, 5},
+                                         BuddyCase{"12x", false, 5}, BuddyCase{" 4", false, 5},
+                                         BuddyCase{"99999999999999999999", false, 5}));
 
-}
+} // namespace

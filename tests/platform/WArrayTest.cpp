@@ -135,8 +135,7 @@ TEST(WArrayTest, SelfAssignmentKeepsTheOnlyReference)
 }
 
 // An element whose copies can be made to fail, to see that a failed operation changes nothing.
-struct Fragile
-{
+struct Fragile {
     static inline bool failCopies = false;
     double value = 0.0;
 
@@ -155,8 +154,7 @@ struct Fragile
     }
 };
 
-class WArrayFailureTest : public testing::Test
-{
+class WArrayFailureTest : public testing::Test {
 protected:
     void SetUp() override
     {

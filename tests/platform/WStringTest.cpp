@@ -23,19 +23,15 @@ TEST_P(WStringConvertToLong, ReadsTheLeadingDecimalNumber)
 constexpr std::int32_t int32Max = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t int32Min = std::numeric_limits<std::int32_t>::min();
 
-INSTANTIATE_TEST_SUITE_P(Texts, WStringConvertToLong,
-                         testing::Values(ConversionCase{"3", 3}, ConversionCase{"0", 0}, ConversionCase{"", 0},
-                                         ConversionCase{"  \t 12", 12}, ConversionCase{"12abc", 12},
-                                         ConversionCase{"12 34", 12}, ConversionCase{"007", 7},
-                                         ConversionCase{"abc", 0}, ConversionCase{"x12", 0},
-                                         ConversionCase{"-5", -5}, ConversionCase{"+8", 8},
-                                         ConversionCase{"-", 0}, ConversionCase{"- 5", 0},
-                                         ConversionCase{"1.5", 1}, ConversionCase{"9999", 9999},
-                                         ConversionCase{"2147483647", int32Max},
-                                         ConversionCase{"2147483648", int32Max},
-                                         ConversionCase{"99999999999999999999999", int32Max},
-                                         ConversionCase{"-2147483648", int32Min},
-                                         ConversionCase{"-99999999999999999999", int32Min}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WStringConvertToLong,
+    testing::Values(ConversionCase{"3", 3}, ConversionCase{"0", 0}, ConversionCase{"", 0},
+                    ConversionCase{"  \t 12", 12}, ConversionCase{"12abc", 12}, ConversionCase{"12 34", 12},
+                    ConversionCase{"007", 7}, ConversionCase{"abc", 0}, ConversionCase{"x12", 0},
+                    ConversionCase{"-5", -5}, ConversionCase{"+8", 8}, ConversionCase{"-", 0}, ConversionCase{"- 5", 0},
+                    ConversionCase{"1.5", 1}, ConversionCase{"9999", 9999}, ConversionCase{"2147483647", int32Max},
+                    ConversionCase{"2147483648", int32Max}, ConversionCase{"99999999999999999999999", int32Max},
+                    ConversionCase{"-2147483648", int32Min}, ConversionCase{"-99999999999999999999", int32Min}));
 
 TEST(WString, SprintfFormatsSizeTextsAndNames)
 {

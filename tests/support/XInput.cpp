@@ -50,8 +50,9 @@ XInput& XInput::Add(Step step, int pause)
 XInput& XInput::MoveTo(const wxPoint& screen)
 {
     _last = screen;
-    return Add([screen](void* display) { XTestFakeMotionEvent(DisplayOf(display), -1, screen.x, screen.y, CurrentTime); },
-               stepPause);
+    return Add(
+        [screen](void* display) { XTestFakeMotionEvent(DisplayOf(display), -1, screen.x, screen.y, CurrentTime); },
+        stepPause);
 }
 
 XInput& XInput::GlideTo(const wxPoint& screen)

@@ -52,7 +52,8 @@ protected:
     // Notes when a drag from the window begins (the toolkit drags from its inner widget).
     void WatchDragsOf(wxWindow* source)
     {
-        g_signal_connect(source->GetConnectWidget(), "drag-begin", G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer test) {
+        g_signal_connect(source->GetConnectWidget(), "drag-begin",
+                         G_CALLBACK(+[](GtkWidget*, GdkDragContext*, gpointer test) {
                              static_cast<DragDropTest*>(test)->dragBegun = true;
                          }),
                          this);

@@ -3,12 +3,12 @@
 #include "TestForms.hpp"
 
 #include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/native/UpDownArrows.hpp"
 #include "platform/ui/WCommandButton.hpp"
 #include "platform/ui/WFont.hpp"
 #include "platform/ui/WTextBox.hpp"
 #include "platform/ui/native/FormNative.hpp"
 #include "platform/ui/native/NativeFont.hpp"
+#include "platform/ui/native/UpDownArrows.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

@@ -67,7 +67,8 @@ TEST(WMessageBox, YesNoBoxIgnoresItsCloseBox)
             GuiTest::Click(GuiTest::ButtonLabelled(box, "No"));
         });
     }});
-    EXPECT_EQ(WMessageBox::Message(nullptr, "Delete?", "Matrix Manipulation", WMessageBox::YesNo), WMessageBox::ResultNo);
+    EXPECT_EQ(WMessageBox::Message(nullptr, "Delete?", "Matrix Manipulation", WMessageBox::YesNo),
+              WMessageBox::ResultNo);
     EXPECT_EQ(seen, 1);
 }
 

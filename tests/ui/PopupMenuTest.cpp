@@ -98,10 +98,9 @@ TEST_F(PopupMenuTest, TheTreeOfTheResourceWithKeyLabelsAfterATab)
     EXPECT_EQ(popup.FindItem(4242, true), nullptr);
 
     const std::pair<int, const char*> texts[] = {
-        {20001, "Zero\tCtrl+0"},      {20002, "Grave\tCtrl+`"}, {20006, "Small\tF5"},
-        {20009, "Report"},            {20017, "Add\t+"},        {20018, "Minus\t-"},
-        {20019, "Times\t*"},          {20020, "Plain"},         {20024, "Clear\tCtrl+C"},
-        {20025, "Rename\tAlt+F2"},    {20026, "Delete"},        {20028, "Properties\tAlt+F10"},
+        {20001, "Zero\tCtrl+0"},  {20002, "Grave\tCtrl+`"},  {20006, "Small\tF5"}, {20009, "Report"},
+        {20017, "Add\t+"},        {20018, "Minus\t-"},       {20019, "Times\t*"},  {20020, "Plain"},
+        {20024, "Clear\tCtrl+C"}, {20025, "Rename\tAlt+F2"}, {20026, "Delete"},    {20028, "Properties\tAlt+F10"},
     };
     for (const auto& [id, text] : texts)
         EXPECT_EQ(Text(id), text) << id;

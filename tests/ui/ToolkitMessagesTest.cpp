@@ -1,6 +1,6 @@
+#include <glib.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <glib.h>
 #include <wx/log.h>
 
 namespace {

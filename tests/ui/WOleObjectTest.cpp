@@ -3,11 +3,11 @@
 #include "UiTestResources.hpp"
 
 #include "platform/core/sheet/SheetDispid.hpp"
-#include "platform/ui/sheet/SheetGrid.hpp"
 #include "platform/ui/WModelessDialog.hpp"
 #include "platform/ui/WOleContainer.hpp"
 #include "platform/ui/WOleObject.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/sheet/SheetGrid.hpp"
 
 #include <gtest/gtest.h>
 
@@ -70,4 +70,4 @@ TEST_F(WOleObjectTest, TheControlGoesWithItsForm)
     EXPECT_FALSE(Invoke(SheetDispid::RowCount, WInvokeKind::PropertyGet));
 }
 
-}
+} // namespace

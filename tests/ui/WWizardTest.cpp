@@ -90,11 +90,11 @@ TEST(WWizardTest, PagesAreMadeWhenFirstShownAndEventsNameTheirPage)
         Press(sheet, "Finish");
     }});
     EXPECT_TRUE(watch.sheet->Create(nullptr));
-    const Log expected = {"create 0", "select 0",                                  // opening
-                          "next 0",   "unselect 0", "create 1", "select 1",        // Next
-                          "back 1",   "unselect 1", "select 0",                    // Back
-                          "next 0",   "unselect 0", "select 1",                    // Next again
-                          "next 1",   "unselect 1", "create 2", "select 2",        // Next
+    const Log expected = {"create 0", "select 0",                           // opening
+                          "next 0",   "unselect 0", "create 1", "select 1", // Next
+                          "back 1",   "unselect 1", "select 0",             // Back
+                          "next 0",   "unselect 0", "select 1",             // Next again
+                          "next 1",   "unselect 1", "create 2", "select 2", // Next
                           "finish 2"};
     EXPECT_EQ(watch.log, expected);
     EXPECT_EQ(watch.sheet->GetNative(), nullptr);
@@ -114,7 +114,7 @@ TEST(WWizardTest, AnUnselectHandlerWithResultOneKeepsThePage)
         Press(sheet, "Cancel");
     }});
     watch.sheet->Create(nullptr);
-    const Log expected = {"create 0", "select 0", "next 0", "unselect 0", "create 1", "select 1",
+    const Log expected = {"create 0", "select 0",   "next 0", "unselect 0", "create 1", "select 1",
                           "next 1",   "unselect 1", "back 1", "unselect 1", "cancel 1"};
     EXPECT_EQ(watch.log, expected);
 }

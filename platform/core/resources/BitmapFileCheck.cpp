@@ -21,8 +21,7 @@ std::uint32_t Read32(std::span<const unsigned char> bytes, std::size_t at)
 
 bool IsKnownInfoHeaderSize(std::uint32_t size)
 {
-    return size == coreHeaderSize || size == 40 || size == 52 || size == 56 || size == 64 || size == 108 ||
-           size == 124;
+    return size == coreHeaderSize || size == 40 || size == 52 || size == 56 || size == 64 || size == 108 || size == 124;
 }
 
 bool IsSupportedDepth(std::uint32_t bitCount)
@@ -139,8 +138,9 @@ bool BitmapFileCheck::IsWellFormed(std::span<const unsigned char> file)
     if (layout.bitCount <= 8 && layout.paletteEntries > (1u << layout.bitCount)) {
         return false;
     }
-    const std::uint64_t tablesEnd = fileHeaderSize + std::uint64_t{infoSize} + layout.bitFieldMasksSize +
-                                    (layout.bitCount <= 8 ? std::uint64_t{layout.paletteEntries} * layout.paletteEntrySize : 0);
+    const std::uint64_t tablesEnd =
+        fileHeaderSize + std::uint64_t{infoSize} + layout.bitFieldMasksSize +
+        (layout.bitCount <= 8 ? std::uint64_t{layout.paletteEntries} * layout.paletteEntrySize : 0);
     const std::uint64_t pixelsAt = Read32(file, 10);
     if (pixelsAt < tablesEnd || pixelsAt > file.size()) {
         return false;

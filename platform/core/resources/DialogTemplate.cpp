@@ -4,7 +4,7 @@
 
 const DialogControl* DialogTemplate::FindControl(int id) const
 {
-    const auto found = std::find_if(controls.begin(), controls.end(),
-                                    [id](const DialogControl& control) { return control.id == id; });
+    const auto found =
+        std::find_if(controls.begin(), controls.end(), [id](const DialogControl& control) { return control.id == id; });
     return found == controls.end() ? nullptr : &*found;
 }

@@ -33,8 +33,8 @@ std::span<const unsigned char> EmbeddedResources::File(std::string_view path) co
         return {};
     }
     const auto named = _files.subspan(1);
-    const auto found = std::find_if(named.begin(), named.end(),
-                                    [path](const EmbeddedFile& file) { return path == file.name; });
+    const auto found =
+        std::find_if(named.begin(), named.end(), [path](const EmbeddedFile& file) { return path == file.name; });
     return found == named.end() ? std::span<const unsigned char>() : Bytes(*found);
 }
 

@@ -24,10 +24,7 @@ public:
 
     const DialogTemplate* FindDialog(std::string_view name) const { return _script.FindDialog(name); }
     const MenuTemplate* FindMenu(std::string_view name) const { return _script.FindMenu(name); }
-    const AcceleratorTable* FindAccelerators(std::string_view name) const
-    {
-        return _script.FindAccelerators(name);
-    }
+    const AcceleratorTable* FindAccelerators(std::string_view name) const { return _script.FindAccelerators(name); }
 
     // The bytes of a file, an icon's or a bitmap's image file, or an RCDATA resource (its file
     // or the bytes written in the script); empty when there is no such resource.

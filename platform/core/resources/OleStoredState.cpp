@@ -35,7 +35,7 @@ std::optional<DialogRect> ReadRect(std::string_view text)
     return DialogRect{parts[0], parts[1], parts[2], parts[3]};
 }
 
-}
+} // namespace
 
 std::optional<OleStoredState> OleStoredState::Parse(std::string_view text)
 {

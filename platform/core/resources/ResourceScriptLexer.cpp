@@ -186,12 +186,18 @@ char ResourceScriptLexer::ReadEscape(int line)
     const char c = Peek();
     ++_position;
     switch (c) {
-    case 'n': return '\n';
-    case 't': return '\t';
-    case 'r': return '\r';
-    case 'a': return '\a';
-    case '\\': return '\\';
-    case '"': return '"';
+    case 'n':
+        return '\n';
+    case 't':
+        return '\t';
+    case 'r':
+        return '\r';
+    case 'a':
+        return '\a';
+    case '\\':
+        return '\\';
+    case '"':
+        return '"';
     case 'x': {
         int value = 0;
         int digits = 0;

@@ -249,8 +249,8 @@ AcceleratorEntry ResourceScriptParser::ParseAcceleratorEntry()
     std::string keyText;
     if (_current.kind == Token::Kind::String) {
         keyText = _current.text;
-        const bool controlCharacter = keyText.size() == 2 && keyText[0] == '^' &&
-                                      std::isalpha(static_cast<unsigned char>(keyText[1]));
+        const bool controlCharacter =
+            keyText.size() == 2 && keyText[0] == '^' && std::isalpha(static_cast<unsigned char>(keyText[1]));
         if (keyText.size() != 1 && !controlCharacter) {
             Fail("an accelerator key text must be one character or ^ and a letter");
         }
@@ -471,11 +471,16 @@ void ResourceScriptParser::Fail(const std::string& message) const
 std::string ResourceScriptParser::Describe(const Token& token) const
 {
     switch (token.kind) {
-    case Token::Kind::Word: return token.text;
-    case Token::Kind::Number: return std::to_string(token.number);
-    case Token::Kind::String: return "\"" + token.text + "\"";
-    case Token::Kind::Punctuation: return "'" + token.text + "'";
-    case Token::Kind::End: return "the end of the script";
+    case Token::Kind::Word:
+        return token.text;
+    case Token::Kind::Number:
+        return std::to_string(token.number);
+    case Token::Kind::String:
+        return "\"" + token.text + "\"";
+    case Token::Kind::Punctuation:
+        return "'" + token.text + "'";
+    case Token::Kind::End:
+        return "the end of the script";
     }
     return "";
 }

@@ -8,11 +8,9 @@ namespace {
 // The scientific format command's format, "0.00E+00".
 constexpr int scientificDecimals = 2;
 
-}
+} // namespace
 
-SheetAutomation::SheetAutomation(SheetCells& cells, SheetView& view) : cells(cells), view(view)
-{
-}
+SheetAutomation::SheetAutomation(SheetCells& cells, SheetView& view) : cells(cells), view(view) {}
 
 // Cell values come first: the viewer calls them once per cell.
 bool SheetAutomation::Invoke(WDispid id, WInvokeKind kind, std::span<const WVariant> args, WVariant& result)

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "platform/core/WDispatch.hpp"
 #include "platform/core/sheet/SheetCells.hpp"
 #include "platform/core/sheet/SheetDispid.hpp"
 #include "platform/core/sheet/SheetView.hpp"
-#include "platform/core/WDispatch.hpp"
 
 #include <optional>
 

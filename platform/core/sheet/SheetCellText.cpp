@@ -2,8 +2,8 @@
 
 #include "platform/core/TrimBlanks.hpp"
 
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -48,7 +48,7 @@ std::optional<double> ReadNonFinite(std::string_view text)
     return std::nullopt;
 }
 
-}
+} // namespace
 
 std::string SheetCellText::EditText(double value)
 {

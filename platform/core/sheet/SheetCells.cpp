@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <new>
 
-SheetCells::SheetCells(SheetNumberFormat defaultFormat) : formats{defaultFormat}
-{
-}
+SheetCells::SheetCells(SheetNumberFormat defaultFormat) : formats{defaultFormat} {}
 
 bool SheetCells::SetRows(std::int32_t count)
 {
@@ -59,8 +57,8 @@ std::uint8_t SheetCells::FormatIndex(const SheetNumberFormat& format)
     return static_cast<std::uint8_t>(formats.size() - 1);
 }
 
-void SheetCells::ApplyFormat(std::int32_t top, std::int32_t left, std::int32_t bottom,
-                             std::int32_t right, const SheetNumberFormat& format)
+void SheetCells::ApplyFormat(std::int32_t top, std::int32_t left, std::int32_t bottom, std::int32_t right,
+                             const SheetNumberFormat& format)
 {
     std::uint8_t index = FormatIndex(format);
     top = std::max(top, 0);

@@ -25,10 +25,7 @@ public:
     bool SetRows(std::int32_t count);
     bool SetCols(std::int32_t count);
 
-    bool Contains(std::int32_t row, std::int32_t col) const
-    {
-        return row >= 0 && row < rows && col >= 0 && col < cols;
-    }
+    bool Contains(std::int32_t row, std::int32_t col) const { return row >= 0 && row < rows && col >= 0 && col < cols; }
     double Value(std::int32_t row, std::int32_t col) const { return values[Position(row, col)]; }
     void SetValue(std::int32_t row, std::int32_t col, double value) { values[Position(row, col)] = value; }
     const SheetNumberFormat& Format(std::int32_t row, std::int32_t col) const;

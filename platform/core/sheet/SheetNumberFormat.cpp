@@ -3,8 +3,8 @@
 #include "platform/core/sheet/SheetCellText.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -47,7 +47,7 @@ std::string ToChars(double value, std::chars_format format, int precision)
     return text;
 }
 
-}
+} // namespace
 
 SheetNumberFormat::SheetNumberFormat(Kind kind, int decimals)
     : kind(kind), decimals(static_cast<std::uint8_t>(std::clamp(decimals, 0, MaxDecimals)))

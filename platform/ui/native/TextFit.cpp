@@ -1,7 +1,7 @@
 #include "platform/ui/native/TextFit.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/core/FontFamily.hpp"
+#include "platform/ui/native/NativeWindow.hpp"
 
 #include <algorithm>
 #include <gtk/gtk.h>
@@ -45,8 +45,8 @@ int ChromeWidth(GtkWidget* widget, GtkWidget* label)
 int TextWidth(wxWindow* control, GtkWidget* label, const wxFont& font)
 {
     int width = 0;
-    control->GetTextExtent(wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(label))), &width, nullptr, nullptr,
-                           nullptr, &font);
+    control->GetTextExtent(wxString::FromUTF8(gtk_label_get_text(GTK_LABEL(label))), &width, nullptr, nullptr, nullptr,
+                           &font);
     return width;
 }
 

@@ -11,9 +11,8 @@ wxDEFINE_EVENT(wxEVT_UPDOWN_PROCESSED, wxCommandEvent);
 
 UpDownArrows::UpDownArrows(wxWindow* parent, wxWindowID id, const wxPoint& position, const wxSize& size,
                            std::uint32_t templateStyle)
-    : wxControl(parent, id, position, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE)
-    , _templateStyle(templateStyle)
-    , _repeat(this)
+    : wxControl(parent, id, position, size, wxBORDER_NONE | wxFULL_REPAINT_ON_RESIZE), _templateStyle(templateStyle),
+      _repeat(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     Bind(wxEVT_PAINT, &UpDownArrows::OnPaint, this);

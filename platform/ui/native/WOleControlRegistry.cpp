@@ -13,7 +13,7 @@ constexpr InstalledControl installed[] = {
     {"VCF1.VCF1Ctrl.1", &SheetGrid::Create},
 };
 
-}
+} // namespace
 
 WOleControlRegistry::Factory WOleControlRegistry::Find(std::string_view progId)
 {

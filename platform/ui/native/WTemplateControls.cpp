@@ -1,11 +1,11 @@
 #include "platform/ui/native/WTemplateControls.hpp"
 
 #include "platform/core/resources/DialogControl.hpp"
+#include "platform/ui/WindowStyle.hpp"
+#include "platform/ui/native/NativeFont.hpp"
 #include "platform/ui/native/TextFit.hpp"
 #include "platform/ui/native/UpDownArrows.hpp"
 #include "platform/ui/native/WImages.hpp"
-#include "platform/ui/WindowStyle.hpp"
-#include "platform/ui/native/NativeFont.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -107,8 +107,8 @@ DialogBaseUnits BaseUnitsOf(wxWindow* window, const wxFont& font)
 {
     int width = 0;
     int height = 0;
-    window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height, nullptr,
-                          nullptr, &font);
+    window->GetTextExtent("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", &width, &height, nullptr, nullptr,
+                          &font);
     return DialogBaseUnits::FromFontMetrics(width, height);
 }
 
@@ -216,9 +216,9 @@ wxWindow* WTemplateControls::CreateStatic(const DialogControl& control, const wx
     const long border = BorderOf(control, wxBORDER_NONE);
     if (type == Static::Icon || type == Static::Bitmap) {
         const wxBitmap picture = control.textIsResourceId
-            ? (type == Static::Icon ? WImages::Icon(_module, std::stoi(control.text))
-                                    : WImages::Bitmap(_module, std::stoi(control.text)))
-            : wxBitmap();
+                                     ? (type == Static::Icon ? WImages::Icon(_module, std::stoi(control.text))
+                                                             : WImages::Bitmap(_module, std::stoi(control.text)))
+                                     : wxBitmap();
         return new wxStaticBitmap(_client, control.id, picture, area.GetPosition(), area.GetSize(), border);
     }
     long style = wxST_NO_AUTORESIZE | border;

@@ -14,7 +14,7 @@ SheetCells* CellsOf(const wxGrid* grid)
     return table ? &table->Cells() : nullptr;
 }
 
-}
+} // namespace
 
 void SheetCellEditor::BeginEdit(int row, int col, wxGrid* grid)
 {

@@ -4,9 +4,7 @@
 
 const wxString SheetTable::TypeName = "sheet-number";
 
-SheetTable::SheetTable(SheetNumberFormat defaultFormat) : cells(defaultFormat)
-{
-}
+SheetTable::SheetTable(SheetNumberFormat defaultFormat) : cells(defaultFormat) {}
 
 int SheetTable::GetNumberRows()
 {

@@ -58,7 +58,8 @@ void Matrix(IconCanvas& canvas)
             if (small) {
                 canvas.Fill(entry, diagonal ? orange : sky);
             } else {
-                canvas.FillOutlined(entry, Vertical(diagonal ? orangeLight : skyLight, diagonal ? orange : sky, y, y + 6),
+                canvas.FillOutlined(entry,
+                                    Vertical(diagonal ? orangeLight : skyLight, diagonal ? orange : sky, y, y + 6),
                                     diagonal ? orangeDark : skyDark);
             }
         }
@@ -98,12 +99,12 @@ void BlueDisc(IconCanvas& canvas)
 void Information(IconCanvas& canvas)
 {
     BlueDisc(canvas);
-    const Shape letter = canvas.Small()
-                             ? Shape::Pixels(6, 3, {".XX.", ".XX.", "....", "XXX.", ".XX.", ".XX.", ".XX.", ".XX.", "XXXX"})
-                             : Shape::Circle({16, 8.5}, 2.5)
-                                   .Or(Shape::Box(14, 13, 18, 25))
-                                   .Or(Shape::Box(12, 13, 18, 15))
-                                   .Or(Shape::Box(12, 23, 20, 25));
+    const Shape letter =
+        canvas.Small() ? Shape::Pixels(6, 3, {".XX.", ".XX.", "....", "XXX.", ".XX.", ".XX.", ".XX.", ".XX.", "XXXX"})
+                       : Shape::Circle({16, 8.5}, 2.5)
+                             .Or(Shape::Box(14, 13, 18, 25))
+                             .Or(Shape::Box(12, 13, 18, 15))
+                             .Or(Shape::Box(12, 23, 20, 25));
     canvas.Fill(letter, white);
 }
 
@@ -111,9 +112,10 @@ void Help(IconCanvas& canvas)
 {
     BlueDisc(canvas);
     if (canvas.Small()) {
-        canvas.Fill(Shape::Pixels(5, 3, {".XXXX.", "XX..XX", "....XX", "...XX.", "..XX..", "..XX..", "......",
-                                         "..XX..", "..XX.."}),
-                    white);
+        canvas.Fill(
+            Shape::Pixels(5, 3,
+                          {".XXXX.", "XX..XX", "....XX", "...XX.", "..XX..", "..XX..", "......", "..XX..", "..XX.."}),
+            white);
         return;
     }
     const Point centre{16, 12};
@@ -167,14 +169,19 @@ void NewSheet(IconCanvas& canvas)
     const Shape sheet = small ? Shape::Polygon({{3, 1}, {10, 1}, {14, 5}, {14, 15}, {3, 15}})
                               : Shape::Polygon({{6, 2}, {20, 2}, {27, 9}, {27, 30}, {6, 30}});
     canvas.FillOutlined(sheet, Vertical(white, aluminium1, 1, small ? 15 : 30), aluminium4);
-    const Shape fold = small ? Shape::Polygon({{10, 1}, {10, 5}, {14, 5}}) : Shape::Polygon({{20, 2}, {20, 9}, {27, 9}});
+    const Shape fold =
+        small ? Shape::Polygon({{10, 1}, {10, 5}, {14, 5}}) : Shape::Polygon({{20, 2}, {20, 9}, {27, 9}});
     canvas.FillOutlined(fold, Vertical(aluminium1, aluminium3, 2, 9), aluminium4);
     if (small) {
         canvas.Fill(Shape::Pixels(5, 7, {"X.....X", "X.X.X.X", "X.....X", "X.X.X.X", "X.....X", "X.X.X.X", "X.....X"}),
                     sky);
     } else {
-        const Shape brackets = Shape::Box(10, 13, 12, 27).Or(Shape::Box(10, 13, 14, 15)).Or(Shape::Box(10, 25, 14, 27))
-                                   .Or(Shape::Box(21, 13, 23, 27)).Or(Shape::Box(19, 13, 23, 15)).Or(Shape::Box(19, 25, 23, 27));
+        const Shape brackets = Shape::Box(10, 13, 12, 27)
+                                   .Or(Shape::Box(10, 13, 14, 15))
+                                   .Or(Shape::Box(10, 25, 14, 27))
+                                   .Or(Shape::Box(21, 13, 23, 27))
+                                   .Or(Shape::Box(19, 13, 23, 15))
+                                   .Or(Shape::Box(19, 25, 23, 27));
         canvas.Fill(brackets, skyDark);
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 3; ++column)
@@ -224,9 +231,9 @@ void Rename(IconCanvas& canvas)
         canvas.Fill(Shape::Box(3, 6, 8, 7), white);
         canvas.Fill(Shape::Box(10, 3, 11, 10), aluminium6);
     } else {
-        canvas.Fill(Shape::Pixels(6, 12, {".XX..X....", "...X.X....", ".XXX.XXX..", "X..X.X..X.", "X..X.X..X.",
-                                          ".XXX.XXX.."}),
-                    white);
+        canvas.Fill(
+            Shape::Pixels(6, 12, {".XX..X....", "...X.X....", ".XXX.XXX..", "X..X.X..X.", "X..X.X..X.", ".XXX.XXX.."}),
+            white);
         canvas.Fill(Shape::Box(21, 9, 22, 21), aluminium6);
     }
     // The pencil lies along the rising diagonal, its point at the lower left.
@@ -236,9 +243,10 @@ void Rename(IconCanvas& canvas)
     const auto at = [&](double t, double s) { return Along(tip, u, -u, t, s); };
     const Shape wood = Shape::Polygon({at(0, 0), at(point, half), at(point, -half)});
     const Shape lead = Shape::Polygon({at(0, 0), at(point * 0.4, half * 0.4), at(point * 0.4, -half * 0.4)});
-    const Shape shaft = Shape::Polygon({at(point, half), at(point + body, half), at(point + body, -half), at(point, -half)});
-    const Shape ferrule = Shape::Polygon(
-        {at(point + body, half), at(point + body + band, half), at(point + body + band, -half), at(point + body, -half)});
+    const Shape shaft =
+        Shape::Polygon({at(point, half), at(point + body, half), at(point + body, -half), at(point, -half)});
+    const Shape ferrule = Shape::Polygon({at(point + body, half), at(point + body + band, half),
+                                          at(point + body + band, -half), at(point + body, -half)});
     const Shape eraser = Shape::Polygon({at(point + body + band, half), at(point + body + 2 * band + 0.5, half),
                                          at(point + body + 2 * band + 0.5, -half), at(point + body + band, -half)});
     canvas.Erase(wood.Or(shaft).Or(ferrule).Or(eraser).Inset(-1));
@@ -263,9 +271,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const IconFile files[] = {
-        {"matrix.ico", Matrix}, {"matrix_new.ico", NewMatrix}, {"info.ico", Information},
-        {"quit.ico", Quit},     {"delete.ico", Delete},        {"new.ico", NewSheet},
-        {"help.ico", Help},     {"swap.ico", Swap},            {"rename.ico", Rename},
+        {"matrix.ico", Matrix}, {"matrix_new.ico", NewMatrix}, {"info.ico", Information}, {"quit.ico", Quit},
+        {"delete.ico", Delete}, {"new.ico", NewSheet},         {"help.ico", Help},        {"swap.ico", Swap},
+        {"rename.ico", Rename},
     };
     for (const IconFile& file : files) {
         std::vector<IconCanvas> images;

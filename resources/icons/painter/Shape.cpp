@@ -33,8 +33,7 @@ Shape Shape::Circle(Point centre, double radius)
 
 Shape Shape::Ring(Point centre, double radius, double thickness)
 {
-    return Shape(
-        [=](Point p) { return std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - thickness / 2; });
+    return Shape([=](Point p) { return std::abs(Length(p.x - centre.x, p.y - centre.y) - radius) - thickness / 2; });
 }
 
 Shape Shape::Polygon(std::vector<Point> corners)
