@@ -1,4 +1,4 @@
-#include "MainWindowFixture.hpp"
+#include "MainWindowTest.hpp"
 #include "XCursorWatch.hpp"
 #include "XInput.hpp"
 
@@ -124,7 +124,7 @@ const std::vector<Case> decisionTable = {
     {"DivOfUnequalRowCounts", "div", {{2, 2, "A", ""}, {3, 1, "B", ""}}, 0, 1, nullptr, {}, ""},
 };
 
-class DecisionTable : public MainWindow, public testing::WithParamInterface<Case> {};
+class DecisionTable : public MainWindowTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
 {
@@ -179,7 +179,7 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
 INSTANTIATE_TEST_SUITE_P(WordsByOperands, DecisionTable, testing::ValuesIn(decisionTable),
                          [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.title); });
 
-using Evaluation = MainWindow;
+using Evaluation = MainWindowTest;
 
 TEST_F(Evaluation, WithShowResultContentsTheViewerOpensOnTheResultAndItsNameFillsTheFirstBox)
 {

@@ -40,11 +40,10 @@ private:
     }
 };
 
-// The main window opened as the program opens it, the start-up help cancelled.
+// The main window opened as the program opens it, the start-up help cancelled, with its
+// controls' places in reach.
 class OpenMainWindow : public MainWindowTest {
 protected:
-    void SetUp() override { Open(); }
-
     std::map<std::string, wxRect> Rects()
     {
         std::map<std::string, wxRect> rects;

@@ -1,7 +1,8 @@
-#include "MainWindowFixture.hpp"
+#include "MainWindowTest.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "platform/ui/WMenuItem.hpp"
 #include "platform/ui/WStatusBar.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
@@ -36,7 +37,7 @@ constexpr MenuPath operatorsTranspose{4, 4, true};
 constexpr MenuPath operatorsInvert{4, 5, true};
 constexpr MenuPath properties{7, 0, false};
 
-class MainWindowCommands : public MainWindow {
+class MainWindowCommands : public MainWindowTest {
 protected:
     wxListCtrl* ListNative() const { return dynamic_cast<wxListCtrl*>(Native(form->lv_1)); }
 

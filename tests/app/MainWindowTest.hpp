@@ -1,126 +1,59 @@
 #pragma once
 
 #include "GuiTest.hpp"
+#include "MainWindowProbe.hpp"
 #include "ModalScript.hpp"
 
-#include "app/ApplicationClass.hpp"
-#include "app/FormMain.hpp"
-#include "platform/core/resources/EmbeddedResources.hpp"
+#include "engine/Korvane.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
+#include <wx/window.h>
 
-#include <map>
+#include <cstdint>
+#include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-// The main window with its members in reach.
-struct MainWindowProbe : FormMain {
-    using FormMain::checkbox_1;
-    using FormMain::combo_ops;
-    using FormMain::firstSlot;
-    using FormMain::lv_1;
-    using FormMain::pictbttn_quit;
-    using FormMain::popup_1;
-    using FormMain::secondSlot;
-    using FormMain::statusBar;
-    using FormMain::textb_A;
-    using FormMain::textb_B;
-
-    std::map<std::string, WControl*> Controls()
-    {
-        return {{"cb_eval", cb_eval},
-                {"textb_A", textb_A},
-                {"textb_B", textb_B},
-                {"pictbttn_quit", pictbttn_quit},
-                {"lv_1", lv_1},
-                {"pictbttn_new", pictbttn_new},
-                {"combo_ops", combo_ops},
-                {"cb_show_A", cb_show_A},
-                {"cb_show_B", cb_show_B},
-                {"pictbttn_help", pictbttn_help},
-                {"label_8", label_8},
-                {"label_9", label_9},
-                {"pictbttn_del", pictbttn_del},
-                {"label_1", label_1},
-                {"groupb_1", groupb_1},
-                {"groupb_2", groupb_2},
-                {"label_2", label_2},
-                {"groupb_3", groupb_3},
-                {"label_3", label_3},
-                {"groupb_4", groupb_4},
-                {"pictbttn_swap", pictbttn_swap},
-                {"label_4", label_4},
-                {"label_5", label_5},
-                {"checkbox_1", checkbox_1},
-                {"label_6", label_6},
-                {"label_7", label_7},
-                {"pictbttn_ren", pictbttn_ren},
-                {"label_10", label_10},
-                {"label_11", label_11},
-                {"label_12", label_12},
-                {"groupb_5", groupb_5},
-                {"cb_clear_A", cb_clear_A},
-                {"cb_1", cb_1},
-                {"pictbttn_shw", pictbttn_shw},
-                {"label_13", label_13}};
-    }
-    std::vector<WPictureButton*> PictureButtons()
-    {
-        return {pictbttn_quit, pictbttn_new, pictbttn_help, pictbttn_del, pictbttn_swap, pictbttn_ren, pictbttn_shw};
-    }
-    // The popup's members in member order, with their command ids (0 for a sub-menu).
-    std::vector<std::pair<WEventGenerator*, WInt>> PopupMembers()
-    {
-        return {{newMenu, 0},
-                {itemZeroMatrix, 10001},
-                {itemIdentityMatrix, 10002},
-                {itemRandomMatrix, 10003},
-                {viewMenu, 0},
-                {itemSmallIcons, 10006},
-                {itemLargeIcons, 10007},
-                {itemList, 10008},
-                {itemReport, 10009},
-                {selectMenu, 0},
-                {itemSelectAll, 10012},
-                {itemSelectNone, 10013},
-                {itemSelectInvert, 10014},
-                {operatorsMenu, 0},
-                {itemAddition, 10017},
-                {itemSubtract, 10018},
-                {itemMultiply, 10019},
-                {itemDivide, 10020},
-                {itemTranspose, 10021},
-                {itemInvert, 10022},
-                {itemClear, 10024},
-                {itemRename, 10025},
-                {itemDelete, 10026},
-                {itemProperties, 10028}};
-    }
-    WMenuItem* Item(WInt commandId) { return popup_1->FindItem(WResourceID(commandId), true); }
-};
-
-// Opens the main window as the program does, with the start-up help answered by a step, and
-// deletes it afterwards.
+// The main window opened as the program opens it, with the start-up help cancelled, and deleted
+// afterwards; its state and controls in reach of the tests. A fixture whose tests answer the
+// start-up help themselves overrides SetUp and opens the window with OpenWith.
 class MainWindowTest : public testing::Test {
 protected:
     MainWindowProbe* form = nullptr;
 
-    void OpenWith(ModalScript::Step startUpHelp)
-    {
-        application.SetModule(&EmbeddedResources::Program());
-        ModalScript script({std::move(startUpHelp)});
-        form = new MainWindowProbe;
-        SetMainForm(form);
-        ASSERT_TRUE(form->Open(nullptr));
-        ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
-    }
+    void SetUp() override { Open(); }
+    void TearDown() override;
+
+    // Opens the window with the start-up help answered by the step, and waits until real input
+    // can reach it.
+    void OpenWith(ModalScript::Step startUpHelp);
     void Open() { OpenWith(ModalScript::ClickButton("Cancel")); }
 
-    void TearDown() override
-    {
-        delete form;
-        SetMainForm(nullptr);
-    }
+    // Lists a matrix of random values under the name (the default name when empty).
+    WInt List(std::uint32_t rows, std::uint32_t cols, const char* name = "", const char* comment = "");
+    Korvane& MatrixAt(WInt index) const;
+    std::string NameAt(WInt index) const;
+    std::string CommentAt(WInt index) const;
+    // Puts an item into an operand slot with its name in the box, as a drop leaves them.
+    void SetOperands(WInt first, WInt second);
+
+    // The native window of a control or of the form.
+    static wxWindow* Native(const WWindow* window) { return window->GetNative(); }
+    wxWindow* TopLevel() const;
+    // The middle of a window, on the screen.
+    static wxPoint CentreOnScreen(const wxWindow* window);
+    // Dispatches until the condition holds, for what real input makes happen.
+    static bool Eventually(const std::function<bool()>& condition) { return GuiTest::WaitUntil(condition, 3000); }
+    // A native click on a button of the main window.
+    static void Press(const WWindow* button) { GuiTest::Click(button->GetNative()); }
 };
+
+// The text of a message box: its static texts, joined.
+std::string MessageTextOf(wxWindow* box);
+
+// A modal step that notes the caption and text of a message box and answers it with a button.
+ModalScript::Step Answer(const char* button, std::vector<std::string>* seen = nullptr);
+
+// Whether two matrices have the same size and the same bits in every element.
+testing::AssertionResult SameBits(Korvane expected, Korvane actual);

@@ -14,7 +14,6 @@
 #include <wx/checkbox.h>
 #include <wx/imaglist.h>
 #include <wx/listctrl.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -84,20 +83,6 @@ void TypeSizes(wxWindow* creator, const char* rows, const char* columns)
     TypeOver(creator, CreatorColumns, columns);
 }
 
-// The text of a message box.
-std::string MessageOf(wxWindow* box)
-{
-    std::string text;
-    std::function<void(wxWindow*)> find = [&](wxWindow* window) {
-        if (auto* label = dynamic_cast<wxStaticText*>(window))
-            text += label->GetLabel().utf8_string();
-        for (wxWindow* child : window->GetChildren())
-            find(child);
-    };
-    find(box);
-    return text;
-}
-
 // The start-up help gone through to its Finish button.
 void FinishTheWizard(wxWindow* sheet)
 {
@@ -111,9 +96,12 @@ struct CreatorRecord {
     std::string index, name, rows, columns, comment;
 };
 
-// The main window with the list's items and the creator's and the confirmation's answers in reach.
+// The main window with the list's items and the creator's and the confirmation's answers in
+// reach. Each test opens the window itself, with its own answer to the start-up help.
 class MatrixList : public MainWindowTest {
 protected:
+    void SetUp() override {}
+
     wxListCtrl* List() const { return dynamic_cast<wxListCtrl*>(form->lv_1->GetNative()); }
 
     Items Listed() const
@@ -324,7 +312,7 @@ TEST_F(MatrixList, TheQuestionNamesTheMatrixAndNoChangesNothing)
     std::string question;
     ModalScript script({[&](wxWindow* box) {
         caption = box->GetLabel().utf8_string();
-        question = MessageOf(box);
+        question = MessageTextOf(box);
         GuiTest::Click(GuiTest::Control(box, WMessageBox::ResultNo));
     }});
     WInt index = 0;
@@ -470,7 +458,7 @@ TEST_P(UnholdableSizes, AreToldByTheMainWindowAndChangeNothing)
                         },
                         [&](wxWindow* box) {
                             owner = box->GetParent();
-                            message = MessageOf(box);
+                            message = MessageTextOf(box);
                             GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
                         }});
     WString comment;

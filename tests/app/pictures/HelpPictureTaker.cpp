@@ -93,7 +93,7 @@ bool HelpPictureTaker::TakeAll()
 bool HelpPictureTaker::OpenWithTheSamples()
 {
     application.SetModule(&EmbeddedResources::Program());
-    _window = new Window;
+    _window = new MainWindowProbe;
     SetMainForm(_window);
     {
         ModalScript startUpHelp({FinishTheWizard});
@@ -108,7 +108,7 @@ bool HelpPictureTaker::OpenWithTheSamples()
 
 bool HelpPictureTaker::ShootTheButtons()
 {
-    const Window& w = *_window;
+    const MainWindowProbe& w = *_window;
     return ParkPointer() && ShootTheWholeWindow() && Shoot(107, OnScreen({w.pictbttn_new, w.label_6})) &&
            Shoot(117, OnScreen({w.pictbttn_del, w.label_7, w.pictbttn_ren, w.label_10})) &&
            Shoot(116, OnScreen({w.pictbttn_quit, w.label_12, w.pictbttn_help, w.label_11})) &&

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "MainWindowProbe.hpp"
 #include "SixteenColourBitmap.hpp"
-
-#include "app/FormMain.hpp"
 
 #include <wx/gdicmn.h>
 #include <wx/window.h>
@@ -25,31 +24,6 @@ public:
     bool TakeAll();
 
 private:
-    // The main window's controls, in reach.
-    struct Window : FormMain {
-        using FormMain::cb_eval;
-        using FormMain::checkbox_1;
-        using FormMain::combo_ops;
-        using FormMain::groupb_1;
-        using FormMain::groupb_2;
-        using FormMain::groupb_3;
-        using FormMain::groupb_4;
-        using FormMain::label_10;
-        using FormMain::label_11;
-        using FormMain::label_12;
-        using FormMain::label_6;
-        using FormMain::label_7;
-        using FormMain::label_8;
-        using FormMain::lv_1;
-        using FormMain::pictbttn_del;
-        using FormMain::pictbttn_help;
-        using FormMain::pictbttn_new;
-        using FormMain::pictbttn_quit;
-        using FormMain::pictbttn_ren;
-        using FormMain::textb_A;
-        using FormMain::textb_B;
-    };
-
     bool OpenWithTheSamples();
     bool ShootTheButtons();
     bool ShootTheWholeWindow();
@@ -76,5 +50,5 @@ private:
     static bool Fail(const char* what);
 
     std::string _folder;
-    Window* _window = nullptr;
+    MainWindowProbe* _window = nullptr;
 };

@@ -1,23 +1,22 @@
-#include "MainWindowFixture.hpp"
+#include "MainWindowTest.hpp"
 
+#include "app/ApplicationClass.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
 #include <bit>
 #include <gtk/gtk.h>
+#include <utility>
 
-void MainWindow::SetUp()
+void MainWindowTest::OpenWith(ModalScript::Step startUpHelp)
 {
     application.SetModule(&EmbeddedResources::Program());
-    form = new Probe;
+    ModalScript script({std::move(startUpHelp)});
+    form = new MainWindowProbe;
     SetMainForm(form);
-    {
-        ModalScript startUpHelp({ModalScript::ClickButton("Cancel")});
-        ASSERT_TRUE(form->Open(nullptr));
-    }
+    ASSERT_TRUE(form->Open(nullptr));
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return form->GetNative()->IsShownOnScreen(); }));
     // Real input reaches the window only once the X server has mapped it, which a busy machine
     // reports some time after the toolkit shows it.
@@ -25,35 +24,35 @@ void MainWindow::SetUp()
     ASSERT_TRUE(GuiTest::WaitUntil([&] { return !(gdk_window_get_state(window) & GDK_WINDOW_STATE_WITHDRAWN); }));
 }
 
-void MainWindow::TearDown()
+void MainWindowTest::TearDown()
 {
     delete form;
     SetMainForm(nullptr);
 }
 
-WInt MainWindow::List(std::uint32_t rows, std::uint32_t cols, const char* name, const char* comment)
+WInt MainWindowTest::List(std::uint32_t rows, std::uint32_t cols, const char* name, const char* comment)
 {
     Korvane matrix;
     matrix.Randomize(rows, cols, 10.0);
     return form->AddMatrix(matrix, name, comment);
 }
 
-Korvane& MainWindow::MatrixAt(WInt index) const
+Korvane& MainWindowTest::MatrixAt(WInt index) const
 {
     return *static_cast<Korvane*>(form->lv_1->GetItemData(index));
 }
 
-std::string MainWindow::NameAt(WInt index) const
+std::string MainWindowTest::NameAt(WInt index) const
 {
     return form->lv_1->GetItemText(index, 0).Std();
 }
 
-std::string MainWindow::CommentAt(WInt index) const
+std::string MainWindowTest::CommentAt(WInt index) const
 {
     return form->lv_1->GetItemText(index, 2).Std();
 }
 
-void MainWindow::SetOperands(WInt first, WInt second)
+void MainWindowTest::SetOperands(WInt first, WInt second)
 {
     form->firstSlot = first;
     form->secondSlot = second;
@@ -61,12 +60,12 @@ void MainWindow::SetOperands(WInt first, WInt second)
     form->textb_B->SetText(second >= 0 ? form->lv_1->GetItemText(second, 0) : WString());
 }
 
-wxWindow* MainWindow::TopLevel() const
+wxWindow* MainWindowTest::TopLevel() const
 {
     return wxGetTopLevelParent(form->GetNative());
 }
 
-wxPoint MainWindow::CentreOnScreen(const wxWindow* window)
+wxPoint MainWindowTest::CentreOnScreen(const wxWindow* window)
 {
     const wxSize size = window->GetClientSize();
     return window->ClientToScreen(wxPoint(size.x / 2, size.y / 2));
