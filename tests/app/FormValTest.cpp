@@ -1,4 +1,6 @@
 #include "GuiTest.hpp"
+#include "LargeBlocks.hpp"
+#include "MainWindowTest.hpp"
 #include "ModalScript.hpp"
 #include "UserInput.hpp"
 
@@ -186,6 +188,69 @@ INSTANTIATE_TEST_SUITE_P(Endings, FormValEnding,
                                          Ending{"CloseBox", ModalScript::PressCloseBox()}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
+// Every step of an opening with OK that needs a large block, refused in turn together with every
+// later one: the sheet's storage while the viewer opens and the matrix's new block when OK reads
+// the sheet back (the caller still shares the old one). Whatever step fails, the viewer says so
+// in a message of its own, never shows part of the matrix as the whole, and after Cancel the
+// caller has its values as they came.
+TEST_F(FormValTest, StorageRefusedAtAnyStepIsToldAndChangesNothing)
+{
+    constexpr std::uint32_t n = 1100;
+    constexpr std::size_t smallestRefused = std::size_t{n} * n;
+    static_assert(smallestRefused >= LargeBlocks::large);
+    const Korvane kept = Numbered(n, n);
+    const std::vector<std::uint64_t> before = BitsOf(kept);
+    int steps = 0;
+    {
+        matrix = kept;
+        LargeBlocks::Refusal counting(smallestRefused, std::numeric_limits<int>::max());
+        ASSERT_TRUE(Edit(ModalScript::ClickId(103)));
+        steps = counting.Granted();
+    }
+    ASSERT_GE(steps, 3) << "the sheet's numbers and formats, and the matrix rebuilt by OK";
+    int shownViewers = 0;
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        matrix = kept;
+        name = "M";
+        comment = "c";
+        std::vector<std::string> messages;
+        std::vector<bool> ownedByViewer;
+        bool shown = false;
+        bool ok = true;
+        {
+            LargeBlocks::Refusal refusal(smallestRefused, step);
+            ModalScript::Step answer = [&](wxWindow* box) {
+                messages.push_back(MessageTextOf(box));
+                ownedByViewer.push_back(box->GetParent() == wxGetTopLevelParent(form.GetNative()));
+                GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+            };
+            ModalScript::Step viewer = [&](wxWindow* window) {
+                shown = true;
+                EXPECT_EQ(SheetIn(window)->Cells().Rows(), int(n));
+                EXPECT_EQ(SheetIn(window)->Cells().Cols(), int(n));
+                GuiTest::Click(GuiTest::Control(window, 103));
+                if (!messages.empty())
+                    GuiTest::Click(GuiTest::Control(window, 104));
+            };
+            ModalScript script({[&](wxWindow* window) { (SheetIn(window) ? viewer : answer)(window); }, answer});
+            ok = form.Edit(nullptr, name, matrix, comment);
+        }
+        shownViewers += shown;
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("not enough memory for a 1100 x 1100 matrix"), std::string::npos) << messages[0];
+        EXPECT_TRUE(ownedByViewer[0]) << "the viewer's own message";
+        EXPECT_EQ(matrix.Rows(), n);
+        EXPECT_EQ(matrix.Cols(), n);
+        EXPECT_EQ(BitsOf(matrix), before);
+        EXPECT_EQ(name, "M");
+        EXPECT_EQ(comment, "c");
+    }
+    EXPECT_GE(shownViewers, 1) << "OK's step was reached";
+    EXPECT_LE(shownViewers, steps - 2) << "the opening's steps were refused before the viewer showed";
+}
+
 TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
 {
     for (auto [rows, cols] : {std::pair{0u, 3u}, std::pair{4u, 0u}, std::pair{0u, 0u}, std::pair{2147483647u, 0u}}) {
@@ -199,6 +264,19 @@ TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
         EXPECT_EQ(matrix.Rows(), rows);
         EXPECT_EQ(matrix.Cols(), cols);
     }
+}
+
+TEST_F(FormValTest, CountsBeyondTheSheetsAreToldAndKept)
+{
+    matrix = Korvane(3000000000u, 0);
+    std::string message;
+    EXPECT_FALSE(Edit([&](wxWindow* box) {
+        message = MessageTextOf(box);
+        GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+    }));
+    EXPECT_NE(message.find("A 3000000000 x 0 matrix has more rows or columns"), std::string::npos) << message;
+    EXPECT_EQ(matrix.Rows(), 3000000000u);
+    EXPECT_EQ(matrix.Cols(), 0u);
 }
 
 TEST_F(FormValTest, AColumnVectorShowsOneCellPerElement)
