@@ -256,8 +256,8 @@ TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
     for (auto [rows, cols] : {std::pair{0u, 3u}, std::pair{4u, 0u}, std::pair{0u, 0u}, std::pair{2147483647u, 0u}}) {
         matrix = Korvane(rows, cols);
         ASSERT_TRUE(Edit([&](wxWindow* window) {
-            EXPECT_EQ(SheetIn(window)->GetNumberRows(), int(rows));
-            EXPECT_EQ(SheetIn(window)->GetNumberCols(), int(cols));
+            EXPECT_EQ(SheetIn(window)->Cells().Rows(), int(rows));
+            EXPECT_EQ(SheetIn(window)->Cells().Cols(), int(cols));
             UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
             GuiTest::Click(GuiTest::Control(window, 103));
         }));
