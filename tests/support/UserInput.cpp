@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+
 namespace {
 
 GdkSeat* DefaultSeat()
@@ -69,6 +71,26 @@ void SendButtonEvent(wxWindow* window, GdkEventType type, wxPoint at)
     gdk_event_free(event);
 }
 
+void SendScrollEvent(wxWindow* window, wxPoint at, GdkScrollDirection direction)
+{
+    GdkWindow* gdkWindow = InputWindowOf(window, at);
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(gdkWindow));
+    event->scroll.send_event = TRUE;
+    event->scroll.time = GDK_CURRENT_TIME;
+    event->scroll.x = at.x;
+    event->scroll.y = at.y;
+    event->scroll.direction = direction;
+    gint originX = 0;
+    gint originY = 0;
+    gdk_window_get_origin(gdkWindow, &originX, &originY);
+    event->scroll.x_root = originX + at.x;
+    event->scroll.y_root = originY + at.y;
+    gdk_event_set_device(event, gdk_seat_get_pointer(DefaultSeat()));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
 } // namespace
 
 void UserInput::Key(wxWindow* topLevel, unsigned keyValue, unsigned modifiers)
@@ -121,4 +143,14 @@ void UserInput::Click(wxWindow* window, const wxPoint& at)
 {
     MouseDown(window, at);
     MouseUp(window, at);
+}
+
+void UserInput::Wheel(wxWindow* window, const wxPoint& at, int notches, bool horizontal)
+{
+    const GdkScrollDirection forward = horizontal ? GDK_SCROLL_RIGHT : GDK_SCROLL_DOWN;
+    const GdkScrollDirection backward = horizontal ? GDK_SCROLL_LEFT : GDK_SCROLL_UP;
+    for (int k = 0; k < std::abs(notches); ++k) {
+        SendScrollEvent(window, at, notches > 0 ? forward : backward);
+        GuiTest::Pump();
+    }
 }

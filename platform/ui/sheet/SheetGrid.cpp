@@ -241,10 +241,28 @@ void SheetGrid::SyncScrollbars()
     }
 }
 
+// The grid sets its scroll bars to its own counts first; a position that this clamps is no
+// move of the user's.
 void SheetGrid::AdjustScrollbars()
 {
+    adjustingScrollbars = true;
     wxGrid::AdjustScrollbars();
+    adjustingScrollbars = false;
     SyncScrollbars();
+}
+
+// GTK moves a scrolled window's child widgets along with its pixels, and a hidden one, as the
+// cell editor is between edits, makes it report a critical; the grid then draws its cells and
+// labels anew instead. A shown editor moves with its cell.
+void SheetGrid::ScrollWindow(int dx, int dy, const wxRect* rect)
+{
+    if (IsCellEditControlShown()) {
+        wxGrid::ScrollWindow(dx, dy, rect);
+        return;
+    }
+    GetGridWindow()->Refresh();
+    GetGridRowLabelWindow()->Refresh();
+    GetGridColLabelWindow()->Refresh();
 }
 
 void SheetGrid::DoScroll(int x, int y)
@@ -264,6 +282,8 @@ void SheetGrid::OnScroll(wxScrollWinEvent& event)
         event.Skip();
         return;
     }
+    if (adjustingScrollbars)
+        return;
     const std::int64_t top = axis.First() + ViewStart(orient);
     const int page = VisibleCount(orient);
     const wxEventType type = event.GetEventType();

@@ -42,6 +42,7 @@ public:
     void ChangesPending() override;
 
     void AdjustScrollbars() override;
+    void ScrollWindow(int dx, int dy, const wxRect* rect = nullptr) override;
 
 protected:
     void DoScroll(int x, int y) override;
@@ -76,4 +77,5 @@ private:
     SheetAutomation automation;
     bool tabStop = true;
     bool recentrePending = false;
+    bool adjustingScrollbars = false;
 };
