@@ -553,7 +553,8 @@ bool CursorInView(SheetGrid* sheet)
     return sheet->IsVisible(sheet->GetGridCursorRow(), sheet->GetGridCursorCol(), true);
 }
 
-// Clicks the cell shown at the top left and types a number into it.
+// Clicks the cell shown at the top left and types a number into it, which the cell takes with
+// Enter.
 void EditTopLeftCell(wxWindow* window, SheetGrid* sheet, const char* text)
 {
     const wxGridCellCoords cell = sheet->TopLeftCell();
@@ -562,7 +563,12 @@ void EditTopLeftCell(wxWindow* window, SheetGrid* sheet, const char* text)
     const wxPoint centre = sheet->CalcScrolledPosition(rect.GetPosition() + rect.GetSize() / 2);
     UserInput::Click(sheet->GetGridWindow(), centre);
     ASSERT_EQ(sheet->CursorCell(), cell);
-    TypeAndEnter(window, text);
+    UserInput::Type(window, text);
+    ASSERT_TRUE(sheet->IsCellEditControlShown());
+    wxGridCellEditor* editor = sheet->GetCellEditor(sheet->GetGridCursorRow(), sheet->GetGridCursorCol());
+    EXPECT_TRUE(editor->GetControl()->GetRect().Contains(centre)) << "the edit shows on its cell";
+    editor->DecRef();
+    UserInput::Key(window, GDK_KEY_Return);
 }
 
 TEST_P(FormValShapes, OpenAtOnceReachTheEndsAndKeepAFarEdit)
