@@ -50,45 +50,41 @@ GdkWindow* InputWindowOf(wxWindow* window, wxPoint& at)
     return gdkWindow;
 }
 
-void SendButtonEvent(wxWindow* window, GdkEventType type, wxPoint at)
+// A pointer event at a point of the window; fill sets the fields of its kind.
+template <typename Fields, typename Fill>
+void SendPointerEvent(wxWindow* window, wxPoint at, GdkEventType type, Fields GdkEvent::*kind, Fill fill)
 {
     GdkWindow* gdkWindow = InputWindowOf(window, at);
     GdkEvent* event = gdk_event_new(type);
-    event->button.window = GDK_WINDOW(g_object_ref(gdkWindow));
-    event->button.send_event = TRUE;
-    event->button.time = GDK_CURRENT_TIME;
-    event->button.x = at.x;
-    event->button.y = at.y;
-    event->button.button = 1;
-    event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    Fields& fields = event->*kind;
+    fields.window = GDK_WINDOW(g_object_ref(gdkWindow));
+    fields.send_event = TRUE;
+    fields.time = GDK_CURRENT_TIME;
+    fields.x = at.x;
+    fields.y = at.y;
     gint originX = 0;
     gint originY = 0;
     gdk_window_get_origin(gdkWindow, &originX, &originY);
-    event->button.x_root = originX + at.x;
-    event->button.y_root = originY + at.y;
+    fields.x_root = originX + at.x;
+    fields.y_root = originY + at.y;
+    fill(fields);
     gdk_event_set_device(event, gdk_seat_get_pointer(DefaultSeat()));
     gtk_main_do_event(event);
     gdk_event_free(event);
 }
 
+void SendButtonEvent(wxWindow* window, GdkEventType type, wxPoint at)
+{
+    SendPointerEvent(window, at, type, &GdkEvent::button, [type](GdkEventButton& button) {
+        button.button = 1;
+        button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    });
+}
+
 void SendScrollEvent(wxWindow* window, wxPoint at, GdkScrollDirection direction)
 {
-    GdkWindow* gdkWindow = InputWindowOf(window, at);
-    GdkEvent* event = gdk_event_new(GDK_SCROLL);
-    event->scroll.window = GDK_WINDOW(g_object_ref(gdkWindow));
-    event->scroll.send_event = TRUE;
-    event->scroll.time = GDK_CURRENT_TIME;
-    event->scroll.x = at.x;
-    event->scroll.y = at.y;
-    event->scroll.direction = direction;
-    gint originX = 0;
-    gint originY = 0;
-    gdk_window_get_origin(gdkWindow, &originX, &originY);
-    event->scroll.x_root = originX + at.x;
-    event->scroll.y_root = originY + at.y;
-    gdk_event_set_device(event, gdk_seat_get_pointer(DefaultSeat()));
-    gtk_main_do_event(event);
-    gdk_event_free(event);
+    SendPointerEvent(window, at, GDK_SCROLL, &GdkEvent::scroll,
+                     [direction](GdkEventScroll& scroll) { scroll.direction = direction; });
 }
 
 } // namespace
