@@ -61,10 +61,10 @@ WBool FormVal::SheetTakesMatrixSize()
     F1Book_1->SetColumnCount(static_cast<WLong>(matrix.Cols()));
     if (!F1Book_1->HasWindow())
         return true;
-    return Counts(F1Book_1->GetRowCount(), matrix.Rows()) && Counts(F1Book_1->GetColumnCount(), matrix.Cols());
+    return SameCount(F1Book_1->GetRowCount(), matrix.Rows()) && SameCount(F1Book_1->GetColumnCount(), matrix.Cols());
 }
 
-WBool FormVal::Counts(WLong sheetCount, WUInt matrixCount)
+WBool FormVal::SameCount(WLong sheetCount, WUInt matrixCount)
 {
     return sheetCount >= 0 && static_cast<WUInt>(sheetCount) == matrixCount;
 }

@@ -25,9 +25,9 @@ public:
 
 private:
     WBool SheetTakesMatrixSize();
-    static WBool Counts(WLong sheetCount, WUInt matrixCount);
+    static WBool SameCount(WLong sheetCount, WUInt matrixCount);
     static WString SheetCannotHold(WUInt rows, WUInt cols);
-    // The viewer's own message about storage it could not have.
+    // The viewer's own message when it cannot hold the matrix.
     void Tell(const WString& text);
     WBool ReadMatrixFromSheet();
     void RebuildFromSheet(WLong rows, WLong cols);
