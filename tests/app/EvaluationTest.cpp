@@ -3,7 +3,7 @@
 #include "XInput.hpp"
 
 #include "engine/Korvane.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

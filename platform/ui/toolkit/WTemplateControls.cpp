@@ -1,11 +1,11 @@
 #include "platform/ui/toolkit/WTemplateControls.hpp"
 
 #include "platform/core/resources/DialogControl.hpp"
+#include "platform/core/resources/WindowStyle.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/TextFit.hpp"
 #include "platform/ui/toolkit/UpDownArrows.hpp"
 #include "platform/ui/toolkit/WImages.hpp"
-#include "platform/ui/windows/WindowStyle.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>

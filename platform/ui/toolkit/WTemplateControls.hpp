@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/layout/DialogBaseUnits.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
 #include "platform/ui/windows/WFont.hpp"
 
 struct DialogControl;

@@ -1,6 +1,6 @@
 #include "platform/ui/windows/WBusyCursor.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include <wx/utils.h>
 
 WBusyCursor::WBusyCursor()

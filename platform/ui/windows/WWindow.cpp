@@ -2,13 +2,13 @@
 
 #include "platform/core/events/WDragDropEventData.hpp"
 #include "platform/ui/dragdrop/FormatDropTarget.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/menus/WPopupMenu.hpp"
-#include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/TextFit.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <unordered_map>
 

@@ -3,9 +3,9 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/WTemplateControls.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/panel.h>
 

@@ -4,12 +4,12 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/NativeImage.hpp"
 #include "platform/ui/toolkit/WModalRun.hpp"
 #include "platform/ui/toolkit/WTemplateControls.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 #include "platform/ui/wizard/WPropertySheetItem.hpp"
 
 #include <wx/button.h>
