@@ -170,7 +170,7 @@ WNativeWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WMod
     _client = NativeHandle(client);
     const WFont font(dialog.fontFace, dialog.fontPoints, dialog.fontWeight >= 600, dialog.fontItalic);
     client->SetFont(font.ToNative());
-    const WTemplateControls controls(client, font, resources);
+    const WTemplateControls controls(client, font.ToNative(), resources);
     _units = controls.Units();
     const wxRect area = controls.ToPixels(dialog.rect);
     if (native == client)

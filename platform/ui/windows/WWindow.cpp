@@ -20,6 +20,37 @@ std::unordered_map<const wxWindow*, WWindow*>& Registry()
     return registry;
 }
 
+// What takes a drop of the format onto the window: the window while it exists.
+FormatDropTarget::Receiver DropInto(WWindow* window, const WString& format)
+{
+    if (!window)
+        return {};
+    return [window, format](const WString& text) { window->Dropped(format, text); };
+}
+
+FormatDropTarget* DropTargetOf(const WWindow& window, const WString& format)
+{
+    return new FormatDropTarget(
+        [link = window.NativeLink(), format](wxCoord, wxCoord) { return DropInto(*link, format); }, format);
+}
+
+// Drops onto a container, handed to its child under the point that takes the format. GTK looks
+// for a drop site from the topmost widget under the pointer up through its parents, so a sibling
+// drawn over a window (a group box around it) would otherwise swallow them.
+FormatDropTarget* ChildrenDropTargetOf(wxWindow* container, const WString& format)
+{
+    return new FormatDropTarget(
+        [container, format](wxCoord x, wxCoord y) -> FormatDropTarget::Receiver {
+            for (wxWindow* child : container->GetChildren()) {
+                WWindow* const window = WindowOf(child);
+                if (window && child->IsShown() && child->GetRect().Contains(x, y) && window->GetDropFormat() == format)
+                    return DropInto(window, format);
+            }
+            return {};
+        },
+        format);
+}
+
 } // namespace
 
 WWindow::WWindow() : _self(std::make_shared<WWindow*>(this)) {}
@@ -204,10 +235,10 @@ WBool WWindow::SetDropFormat(const WString& format)
     if (!_native)
         return false;
     _dropFormat = format;
-    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : DropTargetOf(*this, format));
     wxWindow* const container = GetNative()->GetParent();
     if (!format.IsEmpty() && container && !container->GetDropTarget())
-        container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
+        container->SetDropTarget(ChildrenDropTargetOf(container, format));
     return true;
 }
 

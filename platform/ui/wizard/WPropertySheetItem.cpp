@@ -27,7 +27,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, WNati
     if (dialog) {
         const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
         page->SetFont(font.ToNative());
-        const WTemplateControls controls(page, font, resources);
+        const WTemplateControls controls(page, font.ToNative(), resources);
         page->SetSize(wxRect(wxPoint(0, 0), controls.ToPixels(dialog->rect).GetSize()));
         for (const DialogControl& control : dialog->controls)
             controls.Create(control);
