@@ -1,7 +1,7 @@
 #include "platform/ui/menus/WMenu.hpp"
 
+#include "platform/core/resources/AcceleratorLabel.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/core/text/AcceleratorLabel.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/menus/MenuNative.hpp"
 
