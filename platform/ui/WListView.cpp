@@ -293,6 +293,9 @@ void WListView::Attached()
         view.Pressed(event);
         event.Skip();
     });
+    // The list shows its context menu before it selects the item under the pointer when no item
+    // has the focus, and then once more; so the item is selected first and the menu shown once.
+    BindNative(*this, list, wxEVT_RIGHT_DOWN, [](WListView& view, wxMouseEvent& event) { view.RightPressed(event); });
     BindNative(*this, list, wxEVT_LEFT_UP, [](WListView& view, wxMouseEvent& event) {
         view._press.reset();
         event.Skip();
@@ -350,14 +353,41 @@ void WListView::LabelEditEnded(WListViewLabelEditData& data)
     SetItemText(data.index, data.text);
 }
 
+// The item under the pointer of a mouse event that the list handed on, or -1.
+long WListView::ItemAt(const wxMouseEvent& event) const
+{
+    int flags = 0;
+    return ListOf(*this)->HitTest(event.GetPosition(), flags);
+}
+
 // Notes the item under a press of button 1, the one that a drag from here carries.
 void WListView::Pressed(const wxMouseEvent& event)
 {
-    int flags = 0;
-    const long item = GetDragFormat().IsEmpty() ? -1 : ListOf(*this)->HitTest(event.GetPosition(), flags);
+    const long item = GetDragFormat().IsEmpty() ? -1 : ItemAt(event);
     _press.reset();
     if (item >= 0)
         _press = Press{event.GetX(), event.GetY(), item};
+}
+
+// A right click on an item that is not selected selects it alone; the item becomes the focused
+// one, and then the context menu comes.
+void WListView::RightPressed(const wxMouseEvent& event)
+{
+    wxListCtrl* list = ListOf(*this);
+    const long item = ItemAt(event);
+    if (item >= 0) {
+        if (!list->GetItemState(item, wxLIST_STATE_SELECTED)) {
+            for (long selected = -1;
+                 (selected = list->GetNextItem(selected, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) >= 0;)
+                list->SetItemState(selected, 0, wxLIST_STATE_SELECTED);
+            list->SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        }
+        list->SetItemState(item, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+    }
+    const wxWindow* items = list->GetTargetWindow();
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, list->GetId(), items->ClientToScreen(event.GetPosition()));
+    menu.SetEventObject(list);
+    list->GetEventHandler()->ProcessEvent(menu);
 }
 
 // Begins the drag of the pressed item once the pointer has gone past the toolkit's drag

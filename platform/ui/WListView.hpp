@@ -71,6 +71,8 @@ private:
     void SelectionNoticed(long index);
     void LabelEditEnded(WListViewLabelEditData& data);
     void Pressed(const wxMouseEvent& event);
+    void RightPressed(const wxMouseEvent& event);
+    long ItemAt(const wxMouseEvent& event) const;
     bool DragPastThreshold(const wxMouseEvent& event);
     void DragBegun(long index);
     void GuardEditor();

@@ -1,5 +1,7 @@
 #include "ListItemPicture.hpp"
 
+#include "GuiTest.hpp"
+
 #include <gtk/gtk.h>
 #include <wx/colour.h>
 #include <wx/listctrl.h>
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -161,4 +164,18 @@ ListItemPicture ListItemPicture::Of(const wxListCtrl* list, long item, const wxI
         picture.textHighlight = double(highlighted) / (picture.text.width * picture.text.height);
     g_object_unref(pixels);
     return picture;
+}
+
+std::vector<ListItemPicture> ListItemPicture::OfEveryItemOnceDrawn(const wxListCtrl* list, const wxImage& icon)
+{
+    std::vector<ListItemPicture> pictures;
+    std::vector<ListItemPicture> last;
+    GuiTest::WaitUntil([&] {
+        GuiTest::PumpFor(100);
+        last = std::exchange(pictures, {});
+        for (long item = 0; item < list->GetItemCount(); ++item)
+            pictures.push_back(Of(list, item, icon));
+        return pictures == last;
+    });
+    return pictures;
 }

@@ -3,6 +3,8 @@
 #include <wx/gdicmn.h>
 #include <wx/image.h>
 
+#include <vector>
+
 class wxListCtrl;
 
 // What the screen shows of one item of a list control, read from the pixels of the item's
@@ -21,6 +23,8 @@ struct ListItemPicture {
     bool operator==(const ListItemPicture&) const = default;
 
     static ListItemPicture Of(const wxListCtrl* list, long item, const wxImage& icon);
+    // Every item, once the list has drawn them: once what the screen shows of them stays the same.
+    static std::vector<ListItemPicture> OfEveryItemOnceDrawn(const wxListCtrl* list, const wxImage& icon);
     // The size of the part of the icon that Of finds on the screen: its pixels of its own
     // colours, which neither background, selection nor text shows.
     static wxSize InkOf(const wxListCtrl* list, const wxImage& icon);

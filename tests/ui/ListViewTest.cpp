@@ -14,7 +14,6 @@
 #include <wx/textctrl.h>
 
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -190,21 +189,10 @@ protected:
         return (view.largeIcons ? large : small).GetNative()->GetBitmap(0).ConvertToImage();
     }
 
-    // Switches the view and waits until the list has drawn its items in it: until what the
-    // screen shows of them stays the same.
     std::vector<ListItemPicture> ShowView(const ViewCase& view)
     {
         list.SetView(view.view);
-        std::vector<ListItemPicture> pictures;
-        std::vector<ListItemPicture> last;
-        GuiTest::WaitUntil([&] {
-            GuiTest::PumpFor(100);
-            last = std::exchange(pictures, {});
-            for (WInt item = 0; item < list.GetCount(); ++item)
-                pictures.push_back(ListItemPicture::Of(NativeList(), item, IconOf(view)));
-            return pictures == last;
-        });
-        return pictures;
+        return ListItemPicture::OfEveryItemOnceDrawn(NativeList(), IconOf(view));
     }
 
     wxSize TextExtentOf(WInt item) const { return NativeList()->GetTextExtent(NativeList()->GetItemText(item)); }
