@@ -290,18 +290,19 @@ void WListView::Attached()
     // The list hands its mouse events to the control first. Its own drag begins only after
     // three moves over items, which misses a hand that leaves the item quickly.
     BindNative(*this, list, wxEVT_LEFT_DOWN, [](WListView& view, wxMouseEvent& event) {
-        view.Pressed(event);
+        view.Pressed(event.GetX(), event.GetY());
         event.Skip();
     });
     // The list shows its context menu before it selects the item under the pointer when no item
     // has the focus, and then once more; so the item is selected first and the menu shown once.
-    BindNative(*this, list, wxEVT_RIGHT_DOWN, [](WListView& view, wxMouseEvent& event) { view.RightPressed(event); });
+    BindNative(*this, list, wxEVT_RIGHT_DOWN,
+               [](WListView& view, wxMouseEvent& event) { view.RightPressed(event.GetX(), event.GetY()); });
     BindNative(*this, list, wxEVT_LEFT_UP, [](WListView& view, wxMouseEvent& event) {
         view._press.reset();
         event.Skip();
     });
     BindNative(*this, list, wxEVT_MOTION, [](WListView& view, wxMouseEvent& event) {
-        if (!view.DragPastThreshold(event))
+        if (!(event.Dragging() && event.LeftIsDown() && view.DragPastThreshold(event.GetX(), event.GetY())))
             event.Skip();
     });
 }
@@ -354,27 +355,27 @@ void WListView::LabelEditEnded(WListViewLabelEditData& data)
 }
 
 // The item under the pointer of a mouse event that the list handed on, or -1.
-long WListView::ItemAt(const wxMouseEvent& event) const
+long WListView::ItemAt(int x, int y) const
 {
     int flags = 0;
-    return ListOf(*this)->HitTest(event.GetPosition(), flags);
+    return ListOf(*this)->HitTest(wxPoint(x, y), flags);
 }
 
 // Notes the item under a press of button 1, the one that a drag from here carries.
-void WListView::Pressed(const wxMouseEvent& event)
+void WListView::Pressed(int x, int y)
 {
-    const long item = GetDragFormat().IsEmpty() ? -1 : ItemAt(event);
+    const long item = GetDragFormat().IsEmpty() ? -1 : ItemAt(x, y);
     _press.reset();
     if (item >= 0)
-        _press = Press{event.GetX(), event.GetY(), item};
+        _press = Press{x, y, item};
 }
 
 // A right click on an item that is not selected selects it alone; the item becomes the focused
 // one, and then the context menu comes.
-void WListView::RightPressed(const wxMouseEvent& event)
+void WListView::RightPressed(int x, int y)
 {
     wxListCtrl* list = ListOf(*this);
-    const long item = ItemAt(event);
+    const long item = ItemAt(x, y);
     if (item >= 0) {
         if (!list->GetItemState(item, wxLIST_STATE_SELECTED)) {
             for (long selected = -1;
@@ -385,20 +386,20 @@ void WListView::RightPressed(const wxMouseEvent& event)
         list->SetItemState(item, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     }
     const wxWindow* items = list->GetTargetWindow();
-    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, list->GetId(), items->ClientToScreen(event.GetPosition()));
+    wxContextMenuEvent menu(wxEVT_CONTEXT_MENU, list->GetId(), items->ClientToScreen(wxPoint(x, y)));
     menu.SetEventObject(list);
     list->GetEventHandler()->ProcessEvent(menu);
 }
 
-// Begins the drag of the pressed item once the pointer has gone past the toolkit's drag
-// threshold from the press, wherever it is by then; true when it did.
-bool WListView::DragPastThreshold(const wxMouseEvent& event)
+// Begins the drag of the pressed item once the pointer, moving with button 1 down, has gone past
+// the toolkit's drag threshold from the press, wherever it is by then; true when it did.
+bool WListView::DragPastThreshold(int x, int y)
 {
-    if (!_press || !event.Dragging() || !event.LeftIsDown())
+    if (!_press)
         return false;
     wxWindow* native = GetNative();
-    if (std::abs(event.GetX() - _press->x) <= wxSystemSettings::GetMetric(wxSYS_DRAG_X, native) &&
-        std::abs(event.GetY() - _press->y) <= wxSystemSettings::GetMetric(wxSYS_DRAG_Y, native))
+    if (std::abs(x - _press->x) <= wxSystemSettings::GetMetric(wxSYS_DRAG_X, native) &&
+        std::abs(y - _press->y) <= wxSystemSettings::GetMetric(wxSYS_DRAG_Y, native))
         return false;
     const long item = _press->item;
     _press.reset();

@@ -6,7 +6,6 @@
 #include <vector>
 
 class WImageList;
-class wxMouseEvent;
 struct WListViewLabelEditData;
 
 // A list of items with icons, in one of four views. Item indices count from 0; an index that
@@ -70,10 +69,11 @@ private:
 
     void SelectionNoticed(long index);
     void LabelEditEnded(WListViewLabelEditData& data);
-    void Pressed(const wxMouseEvent& event);
-    void RightPressed(const wxMouseEvent& event);
-    long ItemAt(const wxMouseEvent& event) const;
-    bool DragPastThreshold(const wxMouseEvent& event);
+    // The mouse handlers take the points that the list hands on, in its items' window.
+    void Pressed(int x, int y);
+    void RightPressed(int x, int y);
+    long ItemAt(int x, int y) const;
+    bool DragPastThreshold(int x, int y);
     void DragBegun(long index);
     void GuardEditor();
     void RebuildNativeItems(long style);
