@@ -2,6 +2,8 @@
 
 #include "engine/SquareSolver.hpp"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -130,15 +132,13 @@ EvaluationTable::Outcome EvaluationTable::Evaluate(const WString& word, std::spa
 {
     if (word.IsEmpty())
         return Refused(nullOperation);
-    for (const Operator& op : operators) {
-        if (word != op.word)
-            continue;
-        if (operands.size() == 1)
-            return op.one ? WithOne(*op.one, *operands[0].matrix, operands[0].label) : Refused(needsTwoParameters);
-        if (operands.size() == 2)
-            return op.two ? WithTwo(*op.two, operands[0], operands[1]) : Refused(needsOneParameter);
-    }
-    return {};
+    const Operator* const op =
+        std::find_if(std::begin(operators), std::end(operators), [&](const Operator& o) { return word == o.word; });
+    if (op == std::end(operators) || operands.empty())
+        return {};
+    if (operands.size() == 1)
+        return op->one ? WithOne(*op->one, *operands[0].matrix, operands[0].label) : Refused(needsTwoParameters);
+    return op->two ? WithTwo(*op->two, operands[0], operands[1]) : Refused(needsOneParameter);
 }
 
 bool EvaluationTable::NeedsParentheses(const WString& label)
