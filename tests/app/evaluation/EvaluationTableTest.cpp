@@ -1,4 +1,5 @@
 #include "app/EvaluationTable.hpp"
+#include "tests/engine/MatrixRows.hpp"
 
 #include <gtest/gtest.h>
 
@@ -8,28 +9,6 @@
 #include <vector>
 
 namespace {
-
-using Rows = std::vector<std::vector<double>>;
-
-Korvane MatrixOf(const Rows& rows)
-{
-    const auto rowCount = static_cast<std::uint32_t>(rows.size());
-    const auto colCount = static_cast<std::uint32_t>(rows.empty() ? 0 : rows.front().size());
-    Korvane m(rowCount, colCount);
-    for (std::uint32_t i = 1; i <= rowCount; ++i)
-        for (std::uint32_t j = 1; j <= colCount; ++j)
-            m.At(i, j) = rows[i - 1][j - 1];
-    return m;
-}
-
-Rows RowsOf(Korvane m)
-{
-    Rows rows(m.Rows(), std::vector<double>(m.Cols()));
-    for (std::uint32_t i = 1; i <= m.Rows(); ++i)
-        for (std::uint32_t j = 1; j <= m.Cols(); ++j)
-            rows[i - 1][j - 1] = m.At(i, j);
-    return rows;
-}
 
 struct Given {
     Korvane matrix;
@@ -43,7 +22,7 @@ struct Case {
     // The expression text; null when the operator does not apply. A result without elements
     // is listed as nothing.
     const char* text;
-    Rows result;
+    MatrixRows result;
     // The message; null for none.
     const char* message;
 };
