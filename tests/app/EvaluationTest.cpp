@@ -3,7 +3,7 @@
 #include "XInput.hpp"
 
 #include "engine/Korvane.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -27,8 +27,15 @@ struct Listed {
 };
 
 using Operands = std::vector<Korvane>;
-// The result's bits, from copies of the listed matrices.
+// The engine's own operation on copies of the listed matrices, for the result's bits.
 using Expected = std::function<Korvane(Operands&)>;
+
+// The listed result's name, size text and comment.
+struct Result {
+    const char* name = nullptr;
+    const char* size = nullptr;
+    const char* comment = nullptr;
+};
 
 struct Case {
     const char* title;
@@ -36,8 +43,8 @@ struct Case {
     std::vector<Listed> listed;
     WInt first;
     WInt second;
-    // The comment of the listed result; null when nothing is listed.
-    const char* comment;
+    // The listed result; none when nothing is listed.
+    Result result;
     Expected expected;
     // The message shown, caption first; empty for none.
     std::string message;
@@ -65,51 +72,76 @@ const Listed identity{3, 3, "B", "Identity"};
 const Listed zeros{3, 3, "Z", "Zeros", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
 const Listed exchange{2, 2, "E", "", {{0, 1}, {1, 0}}};
 
+Korvane First(Operands& m)
+{
+    return m[0];
+}
+
+Korvane MinusSecond(Operands& m)
+{
+    return -m[1];
+}
+
+Korvane FirstInverted(Operands& m)
+{
+    return Inverted(m[0]);
+}
+
+// The true inverse of the rows (0, 1), (1, 0), which the reduction reaches by a row exchange.
+Korvane ExchangedInverse(Operands&)
+{
+    Korvane inverse(2, 2);
+    inverse.At(1, 2) = 1;
+    inverse.At(2, 1) = 1;
+    return inverse;
+}
+
+Korvane Sum(Operands& m)
+{
+    return m[0] + m[1];
+}
+
+Korvane SecondMinusFirst(Operands& m)
+{
+    return m[1] - m[0];
+}
+
+Korvane FirstTwice(Operands& m)
+{
+    return m[0] + m[0];
+}
+
+Korvane Product(Operands& m)
+{
+    return m[0] * m[1];
+}
+
 // The words, results and texts are the decision table's own tests; these cases follow the
 // slots, the labels, the messages and the listing through the window.
 const std::vector<Case> decisionTable = {
-    {"InvOfNothing", "inv", {a33}, -1, -1, nullptr, {}, ""},
-    {"NoWordNoOperand", "", {a33}, -1, -1, nullptr, {}, nullOperation},
-    {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, "Random", [](Operands& m) { return m[0]; }, ""},
-    {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, "-B", [](Operands& m) { return -m[1]; }, ""},
-    {"MulOfOne", "mul", {a33}, 0, -1, nullptr, {}, needsTwo},
-    {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, nullptr, {}, ""},
-    {"InvOfOne", "inv", {a33}, 0, -1, "!A", [](Operands& m) { return Inverted(m[0]); }, ""},
-    {"InvNeedingARowExchange",
-     "inv",
-     {exchange},
-     0,
-     -1,
-     "!E",
-     [](Operands&) {
-         Korvane inverse(2, 2);
-         inverse.At(1, 2) = 1;
-         inverse.At(2, 1) = 1;
-         return inverse;
-     },
-     ""},
-    {"InvOfSingular", "inv", {zeros}, 0, -1, nullptr, {}, singular},
-    {"InvOfTwo", "inv", {a33, b33}, 0, 1, nullptr, {}, needsOne},
-    {"AddNameAndComment", "add", {a33, identity}, 0, 1, "A+Identity", [](Operands& m) { return m[0] + m[1]; }, ""},
-    {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, "B-A", [](Operands& m) { return m[1] - m[0]; }, ""},
-    {"TheSameItemInBothSlots", "add", {a33}, 0, 0, "A+A", [](Operands& m) { return m[0] + m[0]; }, ""},
-    {"EmptyInnerSizes",
-     "mul",
-     {{2, 0, "A", ""}, {0, 3, "B", ""}},
-     0,
-     1,
-     "A*B",
-     [](Operands& m) { return m[0] * m[1]; },
-     ""},
-    {"NoWordTwoOperands", "", {a33, b33}, 0, 1, nullptr, {}, nullOperation},
-    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, nullptr, {}, sameSize},
-    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, nullptr, {}, innerSizes},
+    {"InvOfNothing", "inv", {a33}, -1, -1, {}, {}, ""},
+    {"NoWordNoOperand", "", {a33}, -1, -1, {}, {}, nullOperation},
+    {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, {"B", "[4x2]", "Random"}, First, ""},
+    {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, {"C", "[3x3]", "-B"}, MinusSecond, ""},
+    {"MulOfOne", "mul", {a33}, 0, -1, {}, {}, needsTwo},
+    {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, {}, {}, ""},
+    {"InvOfOne", "inv", {a33}, 0, -1, {"B", "[3x3]", "!A"}, FirstInverted, ""},
+    {"InvNeedingARowExchange", "inv", {exchange}, 0, -1, {"B", "[2x2]", "!E"}, ExchangedInverse, ""},
+    {"InvOfSingular", "inv", {zeros}, 0, -1, {}, {}, singular},
+    {"InvOfTwo", "inv", {a33, b33}, 0, 1, {}, {}, needsOne},
+    {"AddNameAndComment", "add", {a33, identity}, 0, 1, {"C", "[3x3]", "A+Identity"}, Sum, ""},
+    {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, {"C", "[3x3]", "B-A"}, SecondMinusFirst, ""},
+    {"TheSameItemInBothSlots", "add", {a33}, 0, 0, {"B", "[3x3]", "A+A"}, FirstTwice, ""},
+    {"EmptyInnerSizes", "mul", {{2, 0, "A", ""}, {0, 3, "B", ""}}, 0, 1, {"C", "[2x3]", "A*B"}, Product, ""},
+    {"NoWordTwoOperands", "", {a33, b33}, 0, 1, {}, {}, nullOperation},
+    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, {}, {}, sameSize},
+    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, {}, {}, innerSizes},
     {"DivOfTheTestVectorByTheTestMatrix",
      "div",
      {{6, 1, "A", "Test Vector"}, {6, 6, "B", "Test Matrix"}},
      0,
      1,
-     nullptr,
+     {},
      {},
      squareDivisor},
 };
@@ -154,7 +186,7 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
     for (WInt i = 0; i < static_cast<WInt>(c.listed.size()); ++i)
         EXPECT_TRUE(SameBits(before[i], MatrixAt(i))) << "operand " << i << " is left as it was";
     const WInt count = static_cast<WInt>(c.listed.size());
-    if (!c.comment) {
+    if (!c.result.name) {
         EXPECT_EQ(form->lv_1->GetCount(), count) << "nothing is listed";
         EXPECT_EQ(form->firstSlot, c.first);
         EXPECT_EQ(form->secondSlot, c.second);
@@ -163,16 +195,15 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
         return;
     }
     ASSERT_EQ(form->lv_1->GetCount(), count + 1);
-    const std::string defaultName(1, static_cast<char>('A' + count));
-    EXPECT_EQ(NameAt(count), defaultName);
-    EXPECT_EQ(CommentAt(count), c.comment);
+    EXPECT_EQ(NameAt(count), c.result.name);
+    EXPECT_EQ(CommentAt(count), c.result.comment);
     Operands operands = before;
     const Korvane expected = c.expected(operands);
     EXPECT_TRUE(SameBits(expected, MatrixAt(count)));
-    EXPECT_EQ(form->lv_1->GetItemText(count, 1), FormMain::SizeText(expected));
+    EXPECT_EQ(form->lv_1->GetItemText(count, 1), WString(c.result.size));
     EXPECT_EQ(form->firstSlot, count);
     EXPECT_EQ(form->secondSlot, -1);
-    EXPECT_EQ(form->textb_A->GetText().Std(), defaultName);
+    EXPECT_EQ(form->textb_A->GetText().Std(), c.result.name);
     EXPECT_EQ(form->textb_B->GetText().Std(), "");
     auto* list = dynamic_cast<wxListCtrl*>(Native(form->lv_1));
     ASSERT_NE(list, nullptr);
