@@ -1,5 +1,6 @@
 #include "platform/ui/native/WToolkit.hpp"
 
+#include "platform/ui/native/OutsideDestroyWatch.hpp"
 #include "platform/ui/native/WEventLoop.hpp"
 
 #include <gtk/gtk.h>
@@ -68,6 +69,7 @@ bool WToolkit::Start()
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
     UseCompactControls();
+    OutsideDestroyWatch::Install();
     startedHere = true;
     return true;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+// Another X client may destroy one of the program's top-level windows without asking it to close
+// (as `xdotool windowclose` does). GDK would warn that the window was "unexpectedly destroyed" and
+// GTK would go on with a window that is gone. The watch sees the X server's notice before GDK
+// does, lets GDK's side of the window go quietly, and ends the window as its close box would: the
+// main window ends the program with exit code 0 (its matrices go with it when the main window is
+// deleted at the end), any other window gets a close request that it cannot refuse.
+// Internal to platform/ui.
+class OutsideDestroyWatch {
+public:
+    // Once the toolkit runs; does nothing on a display other than X.
+    static void Install();
+};
