@@ -60,9 +60,10 @@ click() {
   sleep 0.3
 }
 
-# Fails when the program printed a warning or critical of the toolkit.
+# Fails when the program printed a warning or critical of the toolkit or of a library beneath it
+# (GLib's "Domain-WARNING **" and "Domain-CRITICAL **" lines).
 no_toolkit_messages() {
-  if grep -E "(Gtk|Gdk|GLib|GLib-GObject|Pango|Atk)-(WARNING|CRITICAL)" "$log" >&2; then
+  if grep -E -- '-(WARNING|CRITICAL) \*\*' "$log" >&2; then
     fail "the toolkit warned"
   fi
 }
