@@ -25,8 +25,8 @@ WireToError badDrawableBefore = nullptr;
 WireToError badPixmapBefore = nullptr;
 WireToError badPictureBefore = nullptr;
 
-// Set by the first error on a window destroyed from outside, cleared once the watch has let go
-// of it.
+// Set by the first error on a window destroyed from outside, cleared once the server's notice of
+// the loss has come and every request made before it has had its answer.
 bool lossPending = false;
 
 // Whether GDK still takes the window for one that exists: when the X server says it does not, it
@@ -54,9 +54,10 @@ Bool DropFallout(Display* display, XErrorEvent* error, xError* wire)
     return !FalloutOfLoss(error->resourceid) && (*before)(display, error, wire);
 }
 
-void DropFalloutOf(Display* display, int errorCode, WireToError& before, WireToError drop)
+template <WireToError* before>
+void DropFalloutOf(Display* display, int errorCode)
 {
-    before = XESetWireToError(display, errorCode, drop);
+    *before = XESetWireToError(display, errorCode, DropFallout<before>);
 }
 
 // The program's top-level window whose GTK window is shown in the GDK window, or null.
@@ -85,7 +86,6 @@ void LetGoQuietly(wxTopLevelWindow* topLevel)
     gdk_x11_display_error_trap_push(watchedDisplay);
     gtk_widget_unrealize(topLevel->GetHandle());
     gdk_x11_display_error_trap_pop_ignored(watchedDisplay);
-    lossPending = false;
 }
 
 void EndDestroyed(wxTopLevelWindow* topLevel)
@@ -117,10 +117,15 @@ GdkFilterReturn NoticeOutsideDestroy(GdkXEvent* native, GdkEvent*, gpointer)
     if (reported != gone || !window || gdk_window_is_destroyed(window) || gdk_x11_window_get_xid(window) != gone)
         return GDK_FILTER_CONTINUE;
     wxTopLevelWindow* const topLevel = TopLevelShownIn(window);
-    if (!topLevel || ServerStillHas(window))
+    if ((!topLevel && !destroyed) || ServerStillHas(window))
         return GDK_FILTER_CONTINUE;
-    LetGoQuietly(topLevel);
-    EndDestroyed(topLevel);
+    if (topLevel) {
+        LetGoQuietly(topLevel);
+        EndDestroyed(topLevel);
+    }
+    // Every request made on the window before the round trip has had its answer; another window
+    // than the program's own top-level ones is left to GDK, which warns of it.
+    lossPending = false;
     return GDK_FILTER_CONTINUE;
 }
 
@@ -133,13 +138,13 @@ void OutsideDestroyWatch::Install()
         return;
     watchedDisplay = display;
     Display* const xdisplay = GDK_DISPLAY_XDISPLAY(display);
-    DropFalloutOf(xdisplay, BadWindow, badWindowBefore, DropFallout<&badWindowBefore>);
-    DropFalloutOf(xdisplay, BadDrawable, badDrawableBefore, DropFallout<&badDrawableBefore>);
-    DropFalloutOf(xdisplay, BadPixmap, badPixmapBefore, DropFallout<&badPixmapBefore>);
+    DropFalloutOf<&badWindowBefore>(xdisplay, BadWindow);
+    DropFalloutOf<&badDrawableBefore>(xdisplay, BadDrawable);
+    DropFalloutOf<&badPixmapBefore>(xdisplay, BadPixmap);
     int render = 0;
     int firstEvent = 0;
     int firstError = 0;
     if (XQueryExtension(xdisplay, "RENDER", &render, &firstEvent, &firstError))
-        DropFalloutOf(xdisplay, firstError + renderBadPicture, badPictureBefore, DropFallout<&badPictureBefore>);
+        DropFalloutOf<&badPictureBefore>(xdisplay, firstError + renderBadPicture);
     gdk_window_add_filter(nullptr, NoticeOutsideDestroy, nullptr);
 }
