@@ -5,7 +5,9 @@
 // GTK would go on with a window that is gone. The watch sees the X server's notice before GDK
 // does, lets GDK's side of the window go quietly, and ends the window as its close box would: the
 // main window ends the program with exit code 0 (its matrices go with it when the main window is
-// deleted at the end), any other window gets a close request that it cannot refuse.
+// deleted at the end), any other window gets a close request that it cannot refuse. The X errors
+// of what the program still sent to the window before it heard of the loss are dropped, instead
+// of ending the process in GDK's error handler.
 // Internal to platform/ui.
 class OutsideDestroyWatch {
 public:
