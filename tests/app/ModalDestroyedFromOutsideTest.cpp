@@ -1,7 +1,7 @@
 #include "LargeBlocks.hpp"
 #include "MainWindowTest.hpp"
 
-#include "platform/ui/native/WEventLoop.hpp"
+#include "platform/ui/toolkit/WEventLoop.hpp"
 
 #include <gtest/gtest.h>
 
