@@ -24,7 +24,8 @@ TEST_P(ModalDestroyedFromOutside, EndsAsItsCloseBoxWouldAndTheMainWindowGoesOn)
     const Korvane before = MatrixAt(0);
     form->MenuSelectAllClick(form, nullptr);
     ModalScript script({[](wxWindow* modal) { GuiTest::DestroyFromOutside(modal); }});
-    (form->*GetParam().open)(form, nullptr);
+    FormMain& main = *form;
+    (main.*GetParam().open)(&main, nullptr);
     EXPECT_EQ(script.Seen(), 1);
     EXPECT_EQ(form->lv_1->GetCount(), 1);
     EXPECT_EQ(LargeBlocks::Alive(), 1);

@@ -12,7 +12,7 @@ namespace {
 
 using WireToError = Bool (*)(Display*, XErrorEvent*, xError*);
 
-// The Render extension's BadPicture, after its first error.
+// The Render extension's BadPicture, counted from the extension's first error code.
 constexpr int renderBadPicture = 1;
 
 GdkDisplay* watchedDisplay = nullptr;
