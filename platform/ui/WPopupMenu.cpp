@@ -83,11 +83,11 @@ bool Matches(const AcceleratorEntry& entry, const wxKeyEvent& event)
            !event.MetaDown();
 }
 
-// An edit box with the focus that takes typing; a read-only one, such as an operand box, leaves
-// every key to the window.
-bool FocusEditsText()
+// Whether the key came to an edit box that takes typing (the focused control gets the key
+// first); a read-only one, such as an operand box, leaves every key to the window.
+bool CameToEditableBox(const wxKeyEvent& event)
 {
-    const auto* edit = dynamic_cast<const wxTextEntryBase*>(wxWindow::FindFocus());
+    const auto* edit = dynamic_cast<const wxTextEntryBase*>(event.GetEventObject());
     return edit && edit->IsEditable();
 }
 
@@ -116,7 +116,7 @@ struct WPopupMenu::Keys {
     {
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&event](const AcceleratorEntry& key) { return Matches(key, event); });
-        const bool textKey = entry != entries.end() && TextBoxKeys::EditsText(*entry) && FocusEditsText();
+        const bool textKey = entry != entries.end() && TextBoxKeys::EditsText(*entry) && CameToEditableBox(event);
         WMenuItem* item = entry == entries.end() || textKey ? nullptr : menu->FindItem(entry->commandId, true);
         if (!item || !form || !form->IsEnabled()) {
             event.Skip();

@@ -1,13 +1,16 @@
 #include "MainPartsFixture.hpp"
+#include "ModalScript.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
 #include "platform/core/WListViewLabelEditData.hpp"
 #include "platform/ui/WIcon.hpp"
 #include "platform/ui/WImageList.hpp"
+#include "platform/ui/WMessageBox.hpp"
 #include "platform/ui/native/NativeImageList.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>
+#include <gtk/gtk.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
 
@@ -228,6 +231,50 @@ TEST_F(LabelEditTest, FocusElsewhereAcceptsTheEdit)
     EXPECT_FALSE(ended[0].cancelled);
     EXPECT_EQ(list.GetItemText(0), "Moved");
     EXPECT_FALSE(list.EditLabel(5));
+}
+
+// Whether GTK gives the keys of the window's top-level window to the window or to a widget in it.
+bool HasKeyFocus(wxWindow* window)
+{
+    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
+    GtkWidget* const focus = GTK_IS_WINDOW(topLevel) ? gtk_window_get_focus(GTK_WINDOW(topLevel)) : nullptr;
+    return focus && (focus == window->GetHandle() || gtk_widget_is_ancestor(focus, window->GetHandle()));
+}
+
+void ShowMessageOver(WWindow& owner)
+{
+    ModalScript script({ModalScript::ClickButton("OK")});
+    WMessageBox::Message(&owner, "Over the form", "Modal");
+    EXPECT_EQ(script.Seen(), 1);
+    GuiTest::PumpFor(50);
+}
+
+// A modal window takes the focus from the edit box, which accepts the edit and goes; the list
+// it edited in has the focus once the modal window has closed.
+TEST_F(LabelEditTest, AModalWindowAcceptsTheEditAndGivesTheListTheFocusAfterIt)
+{
+    ASSERT_TRUE(list.EditLabel(1));
+    Editor()->SelectAll();
+    UserInput::Type(frame, "Kept");
+    ShowMessageOver(form);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].cancelled);
+    EXPECT_EQ(list.GetItemText(1), "Kept");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(HasKeyFocus(NativeList()));
+}
+
+using ModalFocusTest = MainPartsFixture;
+
+TEST_F(ModalFocusTest, TheControlThatHadTheFocusHasItAgainAfterAModalWindow)
+{
+    for (WWindow* control : std::initializer_list<WWindow*>{&plain, &list, &first}) {
+        control->SetFocus();
+        GuiTest::PumpFor(20);
+        ASSERT_TRUE(HasKeyFocus(control->GetNative()));
+        ShowMessageOver(form);
+        EXPECT_TRUE(HasKeyFocus(control->GetNative())) << control->GetNative()->GetId();
+    }
 }
 
 } // namespace
