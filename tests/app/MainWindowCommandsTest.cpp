@@ -10,7 +10,6 @@
 #include <X11/keysym.h>
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -431,15 +430,6 @@ ModalScript::Step EscapeViewer(std::vector<std::string>& names)
     };
 }
 
-// Whether the widget that gets the keys of the window's top-level window is the window's own or
-// one inside it; GTK's focus, which the toolkit learns of only once the top-level is active.
-bool FocusIsIn(wxWindow* window)
-{
-    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
-    GtkWidget* const focus = GTK_IS_WINDOW(topLevel) ? gtk_window_get_focus(GTK_WINDOW(topLevel)) : nullptr;
-    return focus && (focus == window->GetHandle() || gtk_widget_is_ancestor(focus, window->GetHandle()));
-}
-
 // With an in-place rename open, Alt+F10 opens the viewer on the selected item, which ends the
 // rename; once Esc has closed the viewer the list has the focus again, and Alt+F10 and Ctrl+A
 // reach the window.
@@ -454,7 +444,7 @@ void MainWindowCommands::ViewFromTheRenameAndGoOnWithKeys()
         GuiTest::PumpFor(100);
     }
     EXPECT_EQ(ListNative()->GetEditControl(), nullptr) << "the viewer ended the rename";
-    EXPECT_TRUE(FocusIsIn(ListNative())) << "the list has the focus again";
+    EXPECT_TRUE(GuiTest::HasKeyFocus(ListNative())) << "the list has the focus again";
     {
         ModalScript script({NoteViewerName(shown)});
         PlayKeys(TopLevel(), {{XK_F10, {XK_Alt_L}}});

@@ -10,7 +10,6 @@
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>
-#include <gtk/gtk.h>
 #include <wx/imaglist.h>
 #include <wx/textctrl.h>
 
@@ -233,14 +232,6 @@ TEST_F(LabelEditTest, FocusElsewhereAcceptsTheEdit)
     EXPECT_FALSE(list.EditLabel(5));
 }
 
-// Whether GTK gives the keys of the window's top-level window to the window or to a widget in it.
-bool HasKeyFocus(wxWindow* window)
-{
-    GtkWidget* const topLevel = gtk_widget_get_toplevel(window->GetHandle());
-    GtkWidget* const focus = GTK_IS_WINDOW(topLevel) ? gtk_window_get_focus(GTK_WINDOW(topLevel)) : nullptr;
-    return focus && (focus == window->GetHandle() || gtk_widget_is_ancestor(focus, window->GetHandle()));
-}
-
 void ShowMessageOver(WWindow& owner)
 {
     ModalScript script({ModalScript::ClickButton("OK")});
@@ -261,7 +252,7 @@ TEST_F(LabelEditTest, AModalWindowAcceptsTheEditAndGivesTheListTheFocusAfterIt)
     EXPECT_FALSE(ended[0].cancelled);
     EXPECT_EQ(list.GetItemText(1), "Kept");
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_TRUE(HasKeyFocus(NativeList()));
+    EXPECT_TRUE(GuiTest::HasKeyFocus(NativeList()));
 }
 
 using ModalFocusTest = MainPartsFixture;
@@ -271,9 +262,9 @@ TEST_F(ModalFocusTest, TheControlThatHadTheFocusHasItAgainAfterAModalWindow)
     for (WWindow* control : std::initializer_list<WWindow*>{&plain, &list, &first}) {
         control->SetFocus();
         GuiTest::PumpFor(20);
-        ASSERT_TRUE(HasKeyFocus(control->GetNative()));
+        ASSERT_TRUE(GuiTest::HasKeyFocus(control->GetNative()));
         ShowMessageOver(form);
-        EXPECT_TRUE(HasKeyFocus(control->GetNative())) << control->GetNative()->GetId();
+        EXPECT_TRUE(GuiTest::HasKeyFocus(control->GetNative())) << control->GetNative()->GetId();
     }
 }
 
