@@ -1,4 +1,4 @@
-#include "platform/core/TextBoxKeys.hpp"
+#include "platform/core/text/TextBoxKeys.hpp"
 
 #include <gtest/gtest.h>
 
