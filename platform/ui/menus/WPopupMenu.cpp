@@ -1,7 +1,7 @@
 #include "platform/ui/menus/WPopupMenu.hpp"
 
-#include "platform/core/text/TextBoxKeys.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/text/TextBoxKeys.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/native/MenuNative.hpp"
