@@ -4,8 +4,8 @@
 #include "platform/core/text/TextBoxKeys.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/MenuNative.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/menus/MenuNative.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/app.h>
 #include <wx/menu.h>
