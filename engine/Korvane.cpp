@@ -1,11 +1,11 @@
 #include "engine/Korvane.hpp"
 
-#include "engine/BlockTranspose.hpp"
-#include "engine/ElementwiseKernel.hpp"
-#include "engine/GaussJordan.hpp"
-#include "engine/MatrixProduct.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "engine/RandomGenerator.hpp"
+#include "engine/algorithms/BlockTranspose.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
+#include "engine/algorithms/MatrixProduct.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
 #include "platform/core/WTime.hpp"
 
 #include <algorithm>

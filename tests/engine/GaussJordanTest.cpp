@@ -1,4 +1,4 @@
-#include "engine/GaussJordan.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
 
 #include <algorithm>
 #include <cmath>

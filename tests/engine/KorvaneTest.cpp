@@ -1,6 +1,6 @@
 #include "engine/Korvane.hpp"
-#include "engine/EngineThreads.hpp"
 #include "engine/MatrixStorageError.hpp"
+#include "engine/threads/EngineThreads.hpp"
 #include "platform/core/WTime.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/TiledMultiplyAdd.hpp"
+#include "engine/kernels/TiledMultiplyAdd.hpp"
 
 // A panel of consecutive Gauss-Jordan steps whose pivots lie in columns that are kept up
 // to date as the steps are taken. Each step is applied at once to those columns only;

@@ -4,7 +4,7 @@
 
 #include <immintrin.h>
 
-#include "engine/KernelBlocks.hpp"
+#include "engine/kernels/KernelBlocks.hpp"
 
 // The kernel runs kc terms on one tile of c. a holds kc groups of `rows` values, b kc
 // groups of `cols` values; the tile c (leading dimension ldc) is loaded when `load`, else

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "engine/KernelBlocks.hpp"
+#include "engine/kernels/KernelBlocks.hpp"
 
 // The kernel runs kc terms on one tile of c. a holds kc groups of `rows` values, b kc
 // groups of `cols` values; the tile c (leading dimension ldc) is loaded when `load`, else

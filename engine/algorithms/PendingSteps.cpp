@@ -1,13 +1,13 @@
-#include "engine/PendingSteps.hpp"
+#include "engine/algorithms/PendingSteps.hpp"
 
 #include <algorithm>
 #include <cmath>
 
 #include <immintrin.h>
 
-#include "engine/ElementwiseKernel.hpp"
-#include "engine/EngineThreads.hpp"
-#include "engine/KernelPath.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 namespace {
 

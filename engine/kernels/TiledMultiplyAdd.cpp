@@ -1,13 +1,13 @@
-#include "engine/TiledMultiplyAdd.hpp"
+#include "engine/kernels/TiledMultiplyAdd.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include "engine/Avx2Tile.hpp"
-#include "engine/Avx512Tile.hpp"
-#include "engine/EngineThreads.hpp"
-#include "engine/KernelPath.hpp"
-#include "engine/PortableTile.hpp"
+#include "engine/kernels/Avx2Tile.hpp"
+#include "engine/kernels/Avx512Tile.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/kernels/PortableTile.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 namespace {
 

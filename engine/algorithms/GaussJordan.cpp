@@ -1,9 +1,9 @@
-#include "engine/GaussJordan.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
 
 #include <algorithm>
 
-#include "engine/PendingSteps.hpp"
-#include "engine/UnitColumns.hpp"
+#include "engine/algorithms/PendingSteps.hpp"
+#include "engine/algorithms/UnitColumns.hpp"
 
 namespace {
 
