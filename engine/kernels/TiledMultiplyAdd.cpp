@@ -202,11 +202,34 @@ private:
 
     static std::size_t DepthBlocks(std::size_t k) { return (k + Tile::blockDepth - 1) / Tile::blockDepth; }
 
+    // Asks for the cache lines of the tile of c at (ir, jr), if it lies inside the mc x nc
+    // block: a tile whose sums start from c waits for its values first, and c's columns
+    // lie far apart, mostly in memory, so each tile's lines are fetched while the tile
+    // before it runs. Always inlined: a call of a function that only prefetches counts as
+    // having no effect and is dropped.
+    __attribute__((always_inline)) static inline void FetchTile(const double* c, std::size_t ldc, std::size_t ir,
+                                                                std::size_t jr, std::size_t mc, std::size_t nc)
+    {
+        if (ir >= mc || jr >= nc) {
+            return;
+        }
+        const std::size_t last = std::min(Tile::rows, mc - ir) - 1;
+        const std::size_t width = std::min(Tile::cols, nc - jr);
+        for (std::size_t j = 0; j < width; ++j) {
+            const double* column = c + ir + (jr + j) * ldc;
+            __builtin_prefetch(column, 1, 3);
+            __builtin_prefetch(column + last, 1, 3);
+        }
+    }
+
     // A packed block of a (mc rows in tile-high strips, with their zero flags) against the
     // packed strips of b, tile by tile.
     static void RunBlock(const double* packedB, const double* packedA, const char* hasZero, double* c, std::size_t ldc,
                          std::size_t mc, std::size_t kc, std::size_t nc, bool load)
     {
+        if (load) {
+            FetchTile(c, ldc, 0, 0, mc, nc);
+        }
         for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
             const double* bStrip = packedB + jr * kc;
             const std::size_t width = std::min(Tile::cols, nc - jr);
@@ -214,6 +237,10 @@ private:
                 const double* aStrip = packedA + ir * kc;
                 const std::size_t height = std::min(Tile::rows, mc - ir);
                 double* tile = c + ir + jr * ldc;
+                if (load) {
+                    const bool lastInStrip = ir + Tile::rows >= mc;
+                    FetchTile(c, ldc, lastInStrip ? 0 : ir + Tile::rows, lastInStrip ? jr + Tile::cols : jr, mc, nc);
+                }
                 if (hasZero[ir / Tile::rows]) {
                     Tile::template Kernel<true>(kc, aStrip, bStrip, tile, ldc, height, width, load);
                 } else {
