@@ -283,22 +283,34 @@ void Korvane::RowReduce()
     ReduceFrom(1);
 }
 
-void Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
+std::uint32_t Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
 {
     if (ElementCount() == 0 || firstNeededColumn > cols)
-        return;
+        return 0;
     double* block = WritableBlock();
-    StorageFor(rows, cols,
-               [&] { GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn)); });
+    return StorageFor(rows, cols, [&] {
+        return GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn));
+    });
+}
+
+Korvane Korvane::ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const
+{
+    Korvane reduced = Augment(*this, b);
+    diagonal = reduced.ReduceFrom(std::uint64_t{cols} + 1);
+    return reduced.SubMatrix(1, cols + 1, 0, 0);
+}
+
+Korvane Korvane::IdentityOfShape() const
+{
+    Korvane identity;
+    identity.SetDiagonal(rows, cols, 1.0);
+    return identity;
 }
 
 Korvane Korvane::Inverse() const
 {
-    Korvane identity;
-    identity.SetDiagonal(rows, cols, 1.0);
-    Korvane reduced = Augment(*this, identity);
-    reduced.ReduceFrom(std::uint64_t{cols} + 1);
-    return reduced.SubMatrix(1, cols + 1, 0, 0);
+    std::uint32_t diagonal = 0;
+    return ReducedBeside(IdentityOfShape(), diagonal);
 }
 
 const double* Korvane::ReadBlock() const
@@ -377,9 +389,8 @@ Korvane Augment(const Korvane& a, const Korvane& b)
 
 Korvane LeftDivide(const Korvane& a, const Korvane& b)
 {
-    Korvane reduced = Augment(a, b);
-    reduced.ReduceFrom(std::uint64_t{a.cols} + 1);
-    return reduced.SubMatrix(1, a.cols + 1, 0, 0);
+    std::uint32_t diagonal = 0;
+    return a.ReducedBeside(b, diagonal);
 }
 
 Korvane Transposed(const Korvane& a)
