@@ -1,4 +1,4 @@
-#include "engine/RowExchanges.hpp"
+#include "engine/algorithms/RowExchanges.hpp"
 
 #include <algorithm>
 #include <numeric>
