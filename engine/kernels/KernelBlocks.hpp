@@ -16,11 +16,12 @@ struct KernelBlocks {
         static constexpr std::size_t blockCols = 1020;
     };
 
-    // 8 x 6 in 256-bit vectors: 12 accumulators of the 16 registers.
+    // 8 x 6 in 256-bit vectors: 12 accumulators of the 16 registers. A depth of 256 keeps
+    // a tile's strip of a (16 KiB) and of b (12 KiB) together in a 32 KiB L1.
     struct Avx2 {
         static constexpr std::size_t rows = 8;
         static constexpr std::size_t cols = 6;
-        static constexpr std::size_t blockDepth = 384;
+        static constexpr std::size_t blockDepth = 256;
         static constexpr std::size_t blockRows = 96;
         static constexpr std::size_t blockCols = 1020;
     };
