@@ -295,9 +295,27 @@ std::uint32_t Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
 
 Korvane Korvane::ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const
 {
-    Korvane reduced = Augment(*this, b);
-    diagonal = reduced.ReduceFrom(std::uint64_t{cols} + 1);
-    return reduced.SubMatrix(1, cols + 1, 0, 0);
+    return RightOfReduced(Augment(*this, b), diagonal);
+}
+
+Korvane Korvane::RightOfReduced(Korvane augmented, std::uint32_t& diagonal) const
+{
+    diagonal = augmented.ReduceFrom(std::uint64_t{cols} + 1);
+    return augmented.SubMatrix(1, cols + 1, 0, 0);
+}
+
+// Augment(*this, IdentityOfShape()) in one piece, without a matrix for the identity of its
+// own.
+Korvane Korvane::BesideIdentity() const
+{
+    Korvane result = *this;
+    result.Rebuild(rows, std::uint64_t{cols} * 2, [&](double* block) {
+        CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
+        double* identity = block + ElementCount();
+        for (std::size_t k = 0; k < std::min(rows, cols); ++k)
+            identity[k * (std::size_t{rows} + 1)] = 1.0;
+    });
+    return result;
 }
 
 Korvane Korvane::IdentityOfShape() const
@@ -310,7 +328,7 @@ Korvane Korvane::IdentityOfShape() const
 Korvane Korvane::Inverse() const
 {
     std::uint32_t diagonal = 0;
-    return ReducedBeside(IdentityOfShape(), diagonal);
+    return RightOfReduced(BesideIdentity(), diagonal);
 }
 
 const double* Korvane::ReadBlock() const
