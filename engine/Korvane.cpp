@@ -84,13 +84,16 @@ Korvane::Korvane(std::uint32_t r, std::uint32_t c)
 
 void Korvane::SetSize(std::uint32_t r, std::uint32_t c)
 {
+    // A block made where there was none holds zeros already.
+    bool zeros = false;
     if (r != rows || c != cols) {
         const std::size_t count = CheckedCount(r, c);
+        zeros = elements.Capacity() == 0;
         StorageFor(r, c, [&] { elements.SetCount(count); });
         rows = r;
         cols = c;
     }
-    if (ElementCount() > 0)
+    if (ElementCount() > 0 && !zeros)
         std::fill_n(WritableBlock(), ElementCount(), 0.0);
 }
 
