@@ -6,6 +6,7 @@
 #include "engine/algorithms/GaussJordan.hpp"
 #include "engine/algorithms/MatrixProduct.hpp"
 #include "engine/kernels/ElementwiseKernel.hpp"
+#include "engine/threads/EngineThreads.hpp"
 #include "platform/core/WTime.hpp"
 
 #include <algorithm>
@@ -50,12 +51,18 @@ struct BlockPlace {
     std::size_t first;
 };
 
+// Large copies divide their columns among threads, as the bulk operations do.
 void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows, std::uint32_t nCols)
 {
     if (nRows == 0 || nCols == 0)
         return;
-    for (std::size_t j = 0; j < nCols; ++j)
-        std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
+    const unsigned threads = EngineThreads::For(static_cast<double>(nRows) * nCols, nCols);
+    const std::size_t parts = EngineThreads::PartsFor(threads, nCols);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
+        const std::size_t end = EngineThreads::FirstPiece(nCols, part + 1, parts);
+        for (std::size_t j = EngineThreads::FirstPiece(nCols, part, parts); j < end; ++j)
+            std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
+    });
 }
 
 } // namespace
