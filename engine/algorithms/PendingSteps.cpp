@@ -1,6 +1,7 @@
 #include "engine/algorithms/PendingSteps.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include <immintrin.h>
@@ -149,6 +150,7 @@ void PendingSteps::CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t be
 void PendingSteps::CatchUpOtherRows()
 {
     const std::size_t outside = first + (rows - last);
+    std::atomic<bool> otherRowsFinite = true;
     if (count > 0 && outside > 0) {
         const std::size_t groups = (outside + rowGroup - 1) / rowGroup;
         const double work = static_cast<double>(outside) * static_cast<double>(end - first) * count / 2;
@@ -161,11 +163,14 @@ void PendingSteps::CatchUpOtherRows()
             const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
             const std::size_t to = std::min(outside, EngineThreads::FirstPiece(groups, part + 1, parts) * rowGroup);
             const std::size_t own = last - first;
-            RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
-            RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
+            const bool before = RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
+            const bool after = RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
+            if (!before || !after) {
+                otherRowsFinite.store(false, std::memory_order_relaxed);
+            }
         });
     }
-    allFinite = PanelFinite();
+    allFinite = otherRowsFinite.load(std::memory_order_relaxed) && StepsFinite(first, last);
 }
 
 PendingSteps::StepRows PendingSteps::PanelRows(std::size_t column)
@@ -208,31 +213,43 @@ void PendingSteps::StepsOnRows(ThreadSpace& space, const Operation& steps, StepR
 }
 
 // The rows [i0, i1), outside the panel's own, take what the panel's own rows took.
-void PendingSteps::RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1)
+// Returns whether all their multipliers are finite.
+bool PendingSteps::RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1)
 {
-    if (i1 <= i0) {
-        return;
-    }
     for (const Operation& operation : operations) {
+        if (i1 <= i0) {
+            break;
+        }
         if (operation.single) {
             StepOnRows(operation, i0, i1);
         } else {
             StepsOnRows(space, operation, PanelRows(operation.begin), i0, i1);
         }
     }
+    return MultipliersFinite(i0, i1);
 }
 
-bool PendingSteps::PanelFinite() const
+// Whether the rows [i0, i1) took only finite multiples of the pivot rows so far.
+bool PendingSteps::MultipliersFinite(std::size_t i0, std::size_t i1) const
 {
     bool finite = true;
     for (std::size_t s = 0; s < count; ++s) {
-        finite = finite && (!scaled[s] || std::isfinite(reciprocals[s]));
         const double* factors = multipliers.data() + s * rows;
-        for (std::size_t i = 0; i < rows; ++i) {
+        for (std::size_t i = i0; i < i1; ++i) {
             finite = finite && std::isfinite(factors[i]);
         }
     }
     return finite;
+}
+
+// Whether every reciprocal so far and the multipliers of the rows [i0, i1) are finite.
+bool PendingSteps::StepsFinite(std::size_t i0, std::size_t i1) const
+{
+    bool finite = true;
+    for (std::size_t s = 0; s < count; ++s) {
+        finite = finite && (!scaled[s] || std::isfinite(reciprocals[s]));
+    }
+    return finite && MultipliersFinite(i0, i1);
 }
 
 void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)

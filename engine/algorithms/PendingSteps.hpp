@@ -97,8 +97,9 @@ private:
     StepRows PanelRows(std::size_t column);
     void StepOnRows(const Operation& step, std::size_t i0, std::size_t i1);
     void StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0, std::size_t i1);
-    void RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1);
-    bool PanelFinite() const;
+    bool RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1);
+    bool MultipliersFinite(std::size_t i0, std::size_t i1) const;
+    bool StepsFinite(std::size_t i0, std::size_t i1) const;
 
     void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
     void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,

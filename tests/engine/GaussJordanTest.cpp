@@ -139,6 +139,18 @@ Block LateInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32
     return WithIdentity(a, rows);
 }
 
+// Dense with one infinity in the last row that turns up as a multiplier in the first panel,
+// in a row outside that panel's own, while most unit columns still wait.
+Block EarlyInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    Block a = samples.Dense(std::size_t{rows} * rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+        a[i + i * std::size_t{rows}] += rows;
+    }
+    a[rows - 1 + std::size_t{rows / 8} * rows] = std::numeric_limits<double>::infinity();
+    return WithIdentity(a, rows);
+}
+
 Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
 {
     return samples.Special(std::size_t{rows} * cols, 3 * rows);
@@ -197,6 +209,7 @@ std::vector<ReduceCase> ReduceCases()
     cases.push_back({"dense inverse", 257, 514, DenseInverse});
     cases.push_back({"zero rows inverse", 257, 514, ZeroRowsInverse});
     cases.push_back({"late infinity inverse", 257, 514, LateInfinityInverse});
+    cases.push_back({"early infinity inverse", 300, 600, EarlyInfinityInverse});
     return cases;
 }
 
