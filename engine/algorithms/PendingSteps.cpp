@@ -4,8 +4,7 @@
 #include <atomic>
 #include <cmath>
 
-#include <immintrin.h>
-
+#include "engine/kernels/Avx2FourSteps.hpp"
 #include "engine/kernels/ElementwiseKernel.hpp"
 #include "engine/kernels/KernelPath.hpp"
 #include "engine/threads/EngineThreads.hpp"
@@ -29,55 +28,6 @@ constexpr std::size_t rowGroup = 8;
 std::size_t ColumnGroups(std::size_t width)
 {
     return (width + groupColumns - 1) / groupColumns;
-}
-
-// The 4 x 4 transpose of the rows a, b, c, d.
-__attribute__((target("avx2"))) void Transpose(__m256d a, __m256d b, __m256d c, __m256d d, __m256d out[4])
-{
-    const __m256d ab0 = _mm256_unpacklo_pd(a, b);
-    const __m256d ab1 = _mm256_unpackhi_pd(a, b);
-    const __m256d cd0 = _mm256_unpacklo_pd(c, d);
-    const __m256d cd1 = _mm256_unpackhi_pd(c, d);
-    out[0] = _mm256_permute2f128_pd(ab0, cd0, 0x20);
-    out[1] = _mm256_permute2f128_pd(ab1, cd1, 0x20);
-    out[2] = _mm256_permute2f128_pd(ab0, cd0, 0x31);
-    out[3] = _mm256_permute2f128_pd(ab1, cd1, 0x31);
-}
-
-// Four steps among their own four pivot rows, four columns at a time: the rows of four
-// neighbouring columns are transposed into one vector per row, and each step scales and
-// adds those vectors in the order of the plain steps. Returns the columns done.
-__attribute__((target("avx2"))) std::size_t Avx2ReduceFourSteps(const PendingSteps::StepGroup& group)
-{
-    std::size_t j = 0;
-    for (; j + 4 <= group.width; j += 4) {
-        double* column = group.top + j * group.stride;
-        const __m256d c0 = _mm256_loadu_pd(column);
-        const __m256d c1 = _mm256_loadu_pd(column + group.stride);
-        const __m256d c2 = _mm256_loadu_pd(column + 2 * group.stride);
-        const __m256d c3 = _mm256_loadu_pd(column + 3 * group.stride);
-        __m256d row[4];
-        Transpose(c0, c1, c2, c3, row);
-        for (std::size_t s = 0; s < 4; ++s) {
-            if (group.scaled[s]) {
-                row[s] = _mm256_mul_pd(_mm256_set1_pd(group.reciprocals[s]), row[s]);
-            }
-            _mm256_storeu_pd(group.stepRows.data + s * group.stepRows.stride + j, row[s]);
-            const double* factors = group.factors + s * group.stride;
-            for (std::size_t t = 0; t < 4; ++t) {
-                if (factors[t] != 0.0) {
-                    const __m256d term = _mm256_mul_pd(_mm256_set1_pd(factors[t]), row[s]);
-                    row[t] = _mm256_add_pd(row[t], term);
-                }
-            }
-        }
-        __m256d back[4];
-        Transpose(row[0], row[1], row[2], row[3], back);
-        for (std::size_t k = 0; k < 4; ++k) {
-            _mm256_storeu_pd(column + k * group.stride, back[k]);
-        }
-    }
-    return j;
 }
 
 } // namespace
@@ -302,21 +252,22 @@ void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size
 void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
                                           StepRows stepRows)
 {
-    const StepGroup group{x + first + s0 + begin * rows,
-                          rows,
-                          scaled.data() + s0,
-                          reciprocals.data() + s0,
-                          multipliers.data() + s0 * rows + first + s0,
-                          stepRows.From(s0),
-                          width};
+    const PivotStepGroup group{x + first + s0 + begin * rows,
+                               rows,
+                               scaled.data() + s0,
+                               reciprocals.data() + s0,
+                               multipliers.data() + s0 * rows + first + s0,
+                               stepRows.From(s0).data,
+                               stepRows.stride,
+                               width};
     const bool vector = KernelPath::Current() != KernelPath::Path::Portable;
-    const std::size_t done = s1 - s0 == plainSteps && vector ? Avx2ReduceFourSteps(group) : 0;
+    const std::size_t done = s1 - s0 == plainSteps && vector ? Avx2FourSteps::Reduce(group) : 0;
     for (std::size_t j = done; j < width; ++j) {
         double* column = group.top + j * rows;
         for (std::size_t s = 0; s < s1 - s0; ++s) {
             const double own = group.scaled[s] ? group.reciprocals[s] * column[s] : column[s];
             column[s] = own;
-            group.stepRows.data[s * group.stepRows.stride + j] = own;
+            group.stepRows[s * group.stepRowStride + j] = own;
             const double* factors = group.factors + s * rows;
             for (std::size_t t = 0; t < s1 - s0; ++t) {
                 if (factors[t] != 0.0) {

@@ -61,20 +61,6 @@ public:
         StepRows From(std::size_t step) const { return {data + step * stride, stride}; }
     };
 
-    // A few consecutive steps seen from their own pivot rows, for one block of columns:
-    // top is their first pivot row in the block's first column, stride the leading
-    // dimension; per step its scaling, its multipliers from the first pivot row on
-    // (stride apart from one step to the next), and where its pivot row is recorded.
-    struct StepGroup {
-        double* top;
-        std::size_t stride;
-        const char* scaled;
-        const double* reciprocals;
-        const double* factors;
-        StepRows stepRows;
-        std::size_t width;
-    };
-
 private:
     // What a panel did to its own rows, to be done again to the others: one step on the
     // columns [begin, end), or the steps [s0, s1) at once on them.
