@@ -7,31 +7,20 @@
 // packed column strip of b (blockDepth x cols) in L1, and blockCols columns of b are
 // packed at a time.
 struct KernelBlocks {
-    // 8 x 6 in plain C++.
-    struct Portable {
-        static constexpr std::size_t rows = 8;
-        static constexpr std::size_t cols = 6;
-        static constexpr std::size_t blockDepth = 384;
-        static constexpr std::size_t blockRows = 96;
-        static constexpr std::size_t blockCols = 1020;
+    template <std::size_t tileRows, std::size_t tileCols, std::size_t depth, std::size_t heldRows, std::size_t heldCols>
+    struct Sizes {
+        static constexpr std::size_t rows = tileRows;
+        static constexpr std::size_t cols = tileCols;
+        static constexpr std::size_t blockDepth = depth;
+        static constexpr std::size_t blockRows = heldRows;
+        static constexpr std::size_t blockCols = heldCols;
     };
 
+    // 8 x 6 in plain C++.
+    using Portable = Sizes<8, 6, 384, 96, 1020>;
     // 8 x 6 in 256-bit vectors: 12 accumulators of the 16 registers. A depth of 256 keeps
     // a tile's strip of a (16 KiB) and of b (12 KiB) together in a 32 KiB L1.
-    struct Avx2 {
-        static constexpr std::size_t rows = 8;
-        static constexpr std::size_t cols = 6;
-        static constexpr std::size_t blockDepth = 256;
-        static constexpr std::size_t blockRows = 96;
-        static constexpr std::size_t blockCols = 1020;
-    };
-
+    using Avx2 = Sizes<8, 6, 256, 96, 1020>;
     // 24 x 8 in 512-bit vectors: 24 accumulators of the 32 registers.
-    struct Avx512 {
-        static constexpr std::size_t rows = 24;
-        static constexpr std::size_t cols = 8;
-        static constexpr std::size_t blockDepth = 320;
-        static constexpr std::size_t blockRows = 168;
-        static constexpr std::size_t blockCols = 1024;
-    };
+    using Avx512 = Sizes<24, 8, 320, 168, 1024>;
 };

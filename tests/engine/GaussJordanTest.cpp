@@ -128,28 +128,23 @@ Block DenormalPivotInverse(SampleBlocks& samples, std::uint32_t rows, std::uint3
     return WithIdentity(a, rows);
 }
 
-// Dense with one infinity that first turns up as a multiplier late in the reduction.
-Block LateInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+// [a | I] with a dense and diagonally dominant but for one infinity in its last row, in the
+// column `rows / part`: it first turns up as a multiplier at that column's step, in a row
+// that lies outside the panel's own rows of that step.
+template <std::uint32_t part>
+Block InfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
 {
     Block a = samples.Dense(std::size_t{rows} * rows);
     for (std::size_t i = 0; i < rows; ++i) {
         a[i + i * std::size_t{rows}] += rows;
     }
-    a[rows - 1 + std::size_t{rows / 2} * rows] = std::numeric_limits<double>::infinity();
+    a[rows - 1 + std::size_t{rows / part} * rows] = std::numeric_limits<double>::infinity();
     return WithIdentity(a, rows);
 }
 
-// Dense with one infinity in the last row that turns up as a multiplier in the first panel,
-// in a row outside that panel's own, while most unit columns still wait.
-Block EarlyInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
-{
-    Block a = samples.Dense(std::size_t{rows} * rows);
-    for (std::size_t i = 0; i < rows; ++i) {
-        a[i + i * std::size_t{rows}] += rows;
-    }
-    a[rows - 1 + std::size_t{rows / 8} * rows] = std::numeric_limits<double>::infinity();
-    return WithIdentity(a, rows);
-}
+// Late in the reduction; early, while most unit columns still wait.
+const auto LateInfinityInverse = InfinityInverse<2>;
+const auto EarlyInfinityInverse = InfinityInverse<8>;
 
 Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
 {
