@@ -1,6 +1,7 @@
 #include "engine/Korvane.hpp"
 
 #include "engine/MatrixStorageError.hpp"
+#include "engine/RandomFill.hpp"
 #include "engine/RandomGenerator.hpp"
 #include "engine/algorithms/BlockTranspose.hpp"
 #include "engine/algorithms/GaussJordan.hpp"
@@ -126,10 +127,7 @@ void Korvane::Randomize(std::uint32_t r, std::uint32_t c, double scale)
     Reset(r, c);
     if (ElementCount() == 0)
         return;
-    double* block = WritableBlock();
-    for (std::size_t i = 0; i < rows; ++i)
-        for (std::size_t j = 0; j < cols; ++j)
-            block[i + j * rows] = RandomValue(scale);
+    RandomFill::Fill(WritableBlock(), rows, cols, scale);
 }
 
 std::int32_t Korvane::LinearIndex(std::uint32_t i, std::uint32_t j) const
@@ -439,5 +437,5 @@ void SeedRandom()
 
 double RandomValue(double scale)
 {
-    return static_cast<double>(RandomGenerator::Draw()) * scale / 32767.0;
+    return RandomGenerator::Scaled(RandomGenerator::Draw(), scale);
 }
