@@ -1,5 +1,6 @@
 #include "app/FormMain.hpp"
 
+#include "app/EvaluationTable.hpp"
 #include "app/FormInfo.hpp"
 #include "app/FormVal.hpp"
 #include "engine/MatrixStorageError.hpp"
@@ -12,23 +13,61 @@
 #include "platform/ui/menus/WMenuItem.hpp"
 #include "platform/ui/windows/WBusyCursor.hpp"
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// The list's columns and their widths in pixels.
 constexpr WInt nameColumn = 0;
 constexpr WInt sizeColumn = 1;
 constexpr WInt commentColumn = 2;
-constexpr WInt matrixImage = 0;
+constexpr WInt nameWidth = 100;
+constexpr WInt sizeWidth = 55;
+constexpr WInt commentWidth = 120;
 
 constexpr WLong zerosType = 1;
 constexpr WLong identityType = 2;
 constexpr WLong randomType = 3;
 
-// The list's images: a matrix, a new matrix, an information sign.
-constexpr WInt listIcons[] = {100, 102, 110};
+// The list's images, in this order in both image lists: a matrix, a new matrix, an information
+// sign. Every listed matrix shows the first.
+constexpr WInt matrixIcon = 100;
+constexpr WInt newMatrixIcon = 102;
+constexpr WInt informationIcon = 110;
+constexpr WInt listIcons[] = {matrixIcon, newMatrixIcon, informationIcon};
+constexpr WInt matrixImage = 0;
+
+// The image lists: icon sizes in pixels, images with a transparency mask, room for ten images at
+// first and five more at a time; the list view's normal (large) and small lists.
+constexpr WInt largeIconSize = 32;
+constexpr WInt smallIconSize = 16;
+constexpr WUInt maskedImages = 1;
+constexpr WInt initialImages = 10;
+constexpr WInt imagesGrowBy = 5;
+constexpr WInt normalImageList = 0;
+constexpr WInt smallImageList = 1;
+
+// The status bar's two parts, their right edges in pixels, and their texts' sunken style.
+constexpr WInt definedPart = 0;
+constexpr WInt selectedPart = 1;
+constexpr WInt statusPartEdges[] = {120, 240};
+constexpr WUInt sunkenText = 0;
+
+// The sample matrices: a square one and a column, of random values in [0, sampleScale].
+constexpr std::uint32_t sampleSize = 6;
+constexpr double sampleScale = 1.0;
+
+// A new matrix: its size as the creator form first shows it; a random one's values lie in
+// [0, randomScale], an identity has ones on its diagonal. A size of 0 keeps the matrix's own.
+const char* const newMatrixSize = "3";
+constexpr double randomScale = 10.0;
+constexpr double identityDiagonal = 1.0;
+constexpr std::uint32_t keepSize = 0;
 
 // The caption of the list's own messages.
 const char* const listCaption = "Matrix Manipulation";
@@ -57,9 +96,9 @@ WBool FormMain::FormSetUp(WObject*, WEventData*)
     if (!lv_1 || !combo_ops || !helpWizard || !GetStatusBar())
         return false;
     CreateImageLists();
-    lv_1->AddColumn("Name", 100);
-    lv_1->AddColumn("Size", 55);
-    lv_1->AddColumn("Comments", 120);
+    lv_1->AddColumn("Name", nameWidth);
+    lv_1->AddColumn("Size", sizeWidth);
+    lv_1->AddColumn("Comments", commentWidth);
     combo_ops->SetText(combo_ops->GetString(0));
     SetUpStatusBar();
     if (helpWizard->Open(this) && helpWizard->GetResult() != 0)
@@ -71,33 +110,32 @@ void FormMain::CreateImageLists()
 {
     largeImages = std::make_unique<WImageList>();
     smallImages = std::make_unique<WImageList>();
-    largeImages->Create(32, 32, 1, 10, 5);
-    smallImages->Create(16, 16, 1, 10, 5);
+    largeImages->Create(largeIconSize, largeIconSize, maskedImages, initialImages, imagesGrowBy);
+    smallImages->Create(smallIconSize, smallIconSize, maskedImages, initialImages, imagesGrowBy);
     for (WInt id : listIcons) {
         largeImages->AddIcon(WIcon(WResourceID(id)));
         smallImages->AddIcon(WIcon(WResourceID(id)));
     }
-    lv_1->SetImageList(largeImages.get(), 0);
-    lv_1->SetImageList(smallImages.get(), 1);
+    lv_1->SetImageList(largeImages.get(), normalImageList);
+    lv_1->SetImageList(smallImages.get(), smallImageList);
 }
 
 void FormMain::SetUpStatusBar()
 {
-    static const WInt partEdges[] = {120, 240};
     statusBar = GetStatusBar();
     statusBar->SetSimple(false);
-    statusBar->SetParts(2, partEdges);
-    statusBar->SetText(0, "p1", 0);
-    statusBar->SetText(1, "p2", 0);
+    statusBar->SetParts(static_cast<WInt>(std::size(statusPartEdges)), statusPartEdges);
+    statusBar->SetText(definedPart, "p1", sunkenText);
+    statusBar->SetText(selectedPart, "p2", sunkenText);
 }
 
 // One local matrix filled twice: the first listed copy keeps its own values.
 void FormMain::AddSampleMatrices()
 {
     Korvane sample;
-    sample.Randomize(6, 6, 1.0);
+    sample.Randomize(sampleSize, sampleSize, sampleScale);
     AddMatrix(sample, WString(), "Test Matrix");
-    sample.Randomize(6, 1, 1.0);
+    sample.Randomize(sampleSize, 1, sampleScale);
     AddMatrix(sample, WString(), "Test Vector");
 }
 
@@ -125,8 +163,8 @@ WInt FormMain::NewMatrix(WInt type, WString& comment)
     record.name = defaultName;
     record.comment = comment;
     record.type = type;
-    record.rows = "3";
-    record.columns = "3";
+    record.rows = newMatrixSize;
+    record.columns = newMatrixSize;
     if (!creatorForm->Open(this, &record) || creatorForm->GetResult() == 0)
         return -1;
     const WString name = record.name.IsEmpty() ? defaultName : record.name;
@@ -145,9 +183,9 @@ Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong
         const WBusyCursor busy;
         auto matrix = std::make_unique<Korvane>(r, c);
         if (type == identityType)
-            matrix->SetDiagonal(0, 0, 1.0);
+            matrix->SetDiagonal(keepSize, keepSize, identityDiagonal);
         else if (type == randomType)
-            matrix->Randomize(0, 0, 10.0);
+            matrix->Randomize(keepSize, keepSize, randomScale);
         return matrix.release();
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), listCaption, WMessageBox::IconStop);
@@ -260,9 +298,6 @@ namespace {
 const char* const matrixFormat = "Mtx";
 
 const char* const operationCaption = "Matrix Operation";
-const char* const needsOneParameter = "Operation needs only one parameter.";
-const char* const needsTwoParameters = "Operation needs two parameters.";
-const char* const nullOperation = "Null Operation. No operator used.";
 
 // Calls operation(i) for every item whose state under mask is set, in list order. The count
 // is read again after each call: a deletion steps i back, so the item that moved into its
@@ -275,67 +310,11 @@ void ForEachItemWith(WListView& list, WUInt mask, Operation operation)
             operation(i);
 }
 
-// A listed matrix taken as an operand, with the label it shows in the expression.
-struct Operand {
-    const Korvane* matrix = nullptr;
-    WString label;
-};
-
-// What one evaluation gives: a result and its expression text, or the message that says why
-// the operator does not apply.
-struct Evaluation {
-    Korvane result;
-    WString text;
-    const char* message = nullptr;
-};
-
-Evaluation Refused(const char* message)
-{
-    return {Korvane(), WString(), message};
-}
-
-// The sign and the label, the label in parentheses when it holds a sign of its own.
-WString Signed(const char* sign, const WString& label)
-{
-    return FormMain::NeedsParentheses(label) ? sign + ("(" + label + ")") : sign + label;
-}
-
-Evaluation WithOneOperand(const WString& word, Korvane x, const WString& label)
-{
-    if (word == "copy" || word == "add")
-        return {x, label};
-    if (word == "sub")
-        return {-x, Signed("-", label)};
-    if (word == "xps")
-        return {Transposed(x), Signed("~", label)};
-    if (word == "inv")
-        return {Inverted(x), Signed("!", label)};
-    if (word == "mul" || word == "div")
-        return Refused(needsTwoParameters);
-    return {};
-}
-
-Evaluation WithTwoOperands(const WString& word, const Korvane& a, const WString& la, const Korvane& b,
-                           const WString& lb)
-{
-    if (word == "add")
-        return {a + b, la + "+" + lb};
-    if (word == "sub")
-        return {a - b, la + "-" + lb};
-    if (word == "mul")
-        return {a * b, Signed("", la) + Signed("*", lb)};
-    if (word == "div")
-        return {LeftDivide(a, b), Signed("", la) + Signed("/", lb)};
-    if (word == "copy" || word == "xps" || word == "inv")
-        return Refused(needsOneParameter);
-    return {};
-}
-
 } // namespace
 
 WBool FormMain::NeedsParentheses(WString label)
 {
-    return label.Position('+') >= 0 || label.Position('-') >= 0;
+    return EvaluationTable::NeedsParentheses(label);
 }
 
 WBool FormMain::MenuZeroMatrixClick(WObject*, WEventData*)
@@ -552,8 +531,8 @@ WBool FormMain::ListChange(WObject*, WEventData*)
     defined.Sprintf("%d Defined", lv_1->GetCount());
     WString selected;
     selected.Sprintf("%d Selected", lv_1->GetSelectedCount());
-    statusBar->SetText(0, defined, 0);
-    statusBar->SetText(1, selected, 0);
+    statusBar->SetText(definedPart, defined, sunkenText);
+    statusBar->SetText(selectedPart, selected, sunkenText);
     return false;
 }
 
@@ -586,27 +565,21 @@ void FormMain::TakeDroppedOperand(const WEventData& event, WInt& slot)
 WBool FormMain::EvaluateClick(WObject*, WEventData*)
 {
     const WString word = combo_ops->GetText();
-    Operand operands[2];
-    WInt count = 0;
+    EvaluationTable::Operand operands[2];
+    std::size_t count = 0;
     for (const WInt slot : {firstSlot, secondSlot})
         if (slot >= 0)
             operands[count++] = {MatrixAt(slot), LabelOf(slot)};
-    Evaluation evaluation;
+    EvaluationTable::Outcome evaluation;
     try {
         const WBusyCursor busy;
-        if (count == 1)
-            evaluation = WithOneOperand(word, *operands[0].matrix, operands[0].label);
-        else if (count == 2)
-            evaluation =
-                WithTwoOperands(word, *operands[0].matrix, operands[0].label, *operands[1].matrix, operands[1].label);
+        evaluation = EvaluationTable::Evaluate(word, std::span(operands, count));
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), operationCaption, WMessageBox::IconStop);
         return false;
     }
     if (evaluation.message)
         WMessageBox::Info(this, operationCaption, "%s", evaluation.message);
-    if (word.IsEmpty())
-        WMessageBox::Info(this, operationCaption, "%s", nullOperation);
     const WBool showContents = checkbox_1->GetChecked();
     if (evaluation.result.Rows() > 0 && evaluation.result.Cols() > 0)
         ListResult(evaluation.result, evaluation.text, showContents);

@@ -387,8 +387,7 @@ TEST(KorvaneTest, SeedComesFromDaySecondAndMilliseconds)
     SeedRandom();
     const double first = RandomValue(32767.0);
     WTime::SetClockSource(nullptr);
-    // Seed 31 * 1000 + 999 + 59 = 32058; one step of the generator from it.
-    EXPECT_EQ(first, 15161.0);
+    EXPECT_EQ(first, 15161.0) << "the first draw after the seed 31 * 1000 + 999 + 59";
 }
 
 TEST(KorvaneTest, SizesOfTooManyElementsAreRefusedLeavingTheMatrixUnchanged)
