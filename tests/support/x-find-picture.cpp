@@ -1,21 +1,25 @@
-// Succeeds when the shown window whose title is argv[1] shows the middle of the picture in the
-// 16-colour .BMP file argv[2], pixel for pixel (a picture box shows a picture larger than its
-// room cut to its middle). Waits up to 10 s for the window and for the picture in it.
+// Succeeds when the shown window whose title is argv[1] shows a part of the picture in the
+// 16-colour .BMP file argv[2], pixel for pixel: a block of 16 x 16 pixels in several colours.
+// Waits up to 10 s for the window and for the picture in it.
 #include "XWindowSearch.hpp"
 
 #include <X11/Xutil.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
+
+constexpr int blockSide = 16;
 
 // Pixels as 0xRRGGBB, top row first.
 struct Picture {
@@ -61,17 +65,6 @@ std::optional<Picture> ReadSixteenColourBitmap(const char* path)
     return picture;
 }
 
-Picture Middle(const Picture& picture, int side)
-{
-    const int width = std::min(side, picture.width), height = std::min(side, picture.height);
-    const int left = (picture.width - width) / 2, top = (picture.height - height) / 2;
-    Picture middle{width, height, {}};
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            middle.pixels.push_back(picture.At(left + x, top + y));
-    return middle;
-}
-
 std::optional<Picture> Shown(Display* display, Window window)
 {
     XWindowAttributes attributes{};
@@ -89,16 +82,57 @@ std::optional<Picture> Shown(Display* display, Window window)
     return shown;
 }
 
-bool Holds(const Picture& shown, const Picture& part)
+// The pixels of the block of blockSide x blockSide pixels at (left, top), for hashing.
+std::uint64_t BlockHash(const Picture& picture, int left, int top)
 {
-    for (int top = 0; top + part.height <= shown.height; ++top)
-        for (int left = 0; left + part.width <= shown.width; ++left) {
-            bool same = true;
-            for (int y = 0; y < part.height && same; ++y)
-                same = std::equal(part.pixels.begin() + y * part.width, part.pixels.begin() + (y + 1) * part.width,
-                                  shown.pixels.begin() + (top + y) * shown.width + left);
-            if (same)
-                return true;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (int y = top; y < top + blockSide; ++y)
+        for (int x = left; x < left + blockSide; ++x)
+            hash = (hash ^ picture.At(x, y)) * 1099511628211ull;
+    return hash;
+}
+
+bool SameBlock(const Picture& a, int aLeft, int aTop, const Picture& b, int bLeft, int bTop)
+{
+    for (int y = 0; y < blockSide; ++y)
+        for (int x = 0; x < blockSide; ++x)
+            if (a.At(aLeft + x, aTop + y) != b.At(bLeft + x, bTop + y))
+                return false;
+    return true;
+}
+
+// A block of several colours: plain areas and lines are found on any page.
+bool IsDistinctive(const Picture& picture, int left, int top)
+{
+    std::set<std::uint32_t> colours;
+    for (int y = top; y < top + blockSide && colours.size() < 4; ++y)
+        for (int x = left; x < left + blockSide && colours.size() < 4; ++x)
+            colours.insert(picture.At(x, y));
+    return colours.size() >= 4;
+}
+
+// The picture's distinctive blocks at every position, by hash.
+std::unordered_multimap<std::uint64_t, std::pair<int, int>> Blocks(const Picture& picture)
+{
+    std::unordered_multimap<std::uint64_t, std::pair<int, int>> blocks;
+    for (int top = 0; top + blockSide <= picture.height; ++top)
+        for (int left = 0; left + blockSide <= picture.width; ++left)
+            if (IsDistinctive(picture, left, top))
+                blocks.emplace(BlockHash(picture, left, top), std::pair(left, top));
+    return blocks;
+}
+
+// Whether the window shows any distinctive block of the picture: the picture may be cut to its
+// box and partly covered by other controls.
+bool ShowsPartOf(const Picture& shown, const Picture& picture,
+                 const std::unordered_multimap<std::uint64_t, std::pair<int, int>>& blocks)
+{
+    for (int top = 0; top + blockSide <= shown.height; ++top)
+        for (int left = 0; left + blockSide <= shown.width; ++left) {
+            const auto [first, last] = blocks.equal_range(BlockHash(shown, left, top));
+            for (auto block = first; block != last; ++block)
+                if (SameBlock(shown, left, top, picture, block->second.first, block->second.second))
+                    return true;
         }
     return false;
 }
@@ -116,7 +150,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "x-find-picture: %s is no 16-colour .BMP file\n", argv[2]);
         return 2;
     }
-    const Picture middle = Middle(*picture, 32);
+    const auto blocks = Blocks(*picture);
     Display* display = XOpenDisplay(nullptr);
     if (!display)
         return 2;
@@ -125,7 +159,7 @@ int main(int argc, char** argv)
     bool found = false;
     for (int attempt = 0; attempt < 50 && window && !found; ++attempt) {
         const std::optional<Picture> shown = Shown(display, window);
-        found = shown && Holds(*shown, middle);
+        found = shown && ShowsPartOf(*shown, *picture, blocks);
         if (!found)
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
