@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WExeApplication.hpp"
+#include "platform/ui/application/WExeApplication.hpp"
 
 class FormMain;
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/WBString.hpp"
 #include "platform/core/sheet/SheetDispid.hpp"
-#include "platform/ui/WOleObject.hpp"
+#include "platform/ui/controls/WOleObject.hpp"
 
 // The spreadsheet control's wrapper: its row and column counts, its cells' numbers (counted from
 // 1) and its number formats for the selected cells, each reached by its dispatch id.

@@ -1,7 +1,7 @@
 #include "app/FormInfo.hpp"
 
-#include "platform/ui/WCheckBox.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WCheckBox.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
 
 const WEventHandler __FormInfo_Base::ownSetUp = WHandler(&FormInfo::FormSetUp);
 

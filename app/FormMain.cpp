@@ -3,14 +3,14 @@
 #include "app/FormInfo.hpp"
 #include "app/FormVal.hpp"
 #include "engine/MatrixStorageError.hpp"
-#include "platform/core/WDragDropEventData.hpp"
-#include "platform/core/WListViewLabelEditData.hpp"
-#include "platform/ui/WBusyCursor.hpp"
-#include "platform/ui/WIcon.hpp"
-#include "platform/ui/WImageList.hpp"
-#include "platform/ui/WMenuItem.hpp"
-#include "platform/ui/WMessageBox.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/core/events/WDragDropEventData.hpp"
+#include "platform/core/events/WListViewLabelEditData.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
+#include "platform/ui/images/WIcon.hpp"
+#include "platform/ui/images/WImageList.hpp"
+#include "platform/ui/menus/WMenuItem.hpp"
+#include "platform/ui/windows/WBusyCursor.hpp"
 
 #include <memory>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "app/FormVal.hpp"
 
 #include "engine/MatrixStorageError.hpp"
-#include "platform/ui/WMessageBox.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
 
 const WEventHandler __FormVal_Base::ownSetUp = WHandler(&FormVal::FormSetUp);
 

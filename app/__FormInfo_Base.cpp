@@ -2,15 +2,15 @@
 
 #include "app/FormInfo.hpp"
 #include "platform/core/WRange.hpp"
-#include "platform/ui/WCheckBox.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WFont.hpp"
-#include "platform/ui/WGroupBox.hpp"
-#include "platform/ui/WLabel.hpp"
-#include "platform/ui/WOptionButton.hpp"
-#include "platform/ui/WPictureBox.hpp"
-#include "platform/ui/WTextBox.hpp"
-#include "platform/ui/WUpDown.hpp"
+#include "platform/ui/controls/WCheckBox.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WGroupBox.hpp"
+#include "platform/ui/controls/WLabel.hpp"
+#include "platform/ui/controls/WOptionButton.hpp"
+#include "platform/ui/controls/WPictureBox.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
+#include "platform/ui/controls/WUpDown.hpp"
+#include "platform/ui/windows/WFont.hpp"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/FormInfoFDXStruct.hpp"
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WDialog.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WDialog.hpp"
 
 class WCommandButton;
 class WLabel;

@@ -3,7 +3,7 @@
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
 #include "app/FormVal.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
 
 namespace {
 

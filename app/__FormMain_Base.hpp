@@ -1,18 +1,18 @@
 #pragma once
 
 #include "help/HelpWizard.hpp"
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WCheckBox.hpp"
-#include "platform/ui/WComboBox.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WGroupBox.hpp"
-#include "platform/ui/WLabel.hpp"
-#include "platform/ui/WListView.hpp"
-#include "platform/ui/WModelessDialog.hpp"
-#include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WPictureButton.hpp"
-#include "platform/ui/WPopupMenu.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WCheckBox.hpp"
+#include "platform/ui/controls/WComboBox.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WGroupBox.hpp"
+#include "platform/ui/controls/WLabel.hpp"
+#include "platform/ui/controls/WListView.hpp"
+#include "platform/ui/controls/WOleContainer.hpp"
+#include "platform/ui/controls/WPictureButton.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
+#include "platform/ui/menus/WPopupMenu.hpp"
 
 class FormInfo;
 class FormVal;

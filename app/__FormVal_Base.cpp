@@ -1,7 +1,7 @@
 #include "app/__FormVal_Base.hpp"
 
 #include "app/FormVal.hpp"
-#include "platform/ui/WFont.hpp"
+#include "platform/ui/windows/WFont.hpp"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #pragma once
 
 #include "app/F1Book.hpp"
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WDialog.hpp"
-#include "platform/ui/WLabel.hpp"
-#include "platform/ui/WMenu.hpp"
-#include "platform/ui/WMenuItem.hpp"
-#include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WLabel.hpp"
+#include "platform/ui/controls/WOleContainer.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WDialog.hpp"
+#include "platform/ui/menus/WMenu.hpp"
+#include "platform/ui/menus/WMenuItem.hpp"
 
 // The generated frame of the matrix viewer/editor: the window from "ID_FormVal", its Format
 // menu bar, the spreadsheet from its stored state and the bottom row of controls.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WLabel.hpp"
-#include "platform/ui/WModelessDialog.hpp"
-#include "platform/ui/WPictureBox.hpp"
+#include "platform/ui/controls/WLabel.hpp"
+#include "platform/ui/controls/WPictureBox.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
 
 #include <initializer_list>
 

@@ -1,7 +1,7 @@
 #include "help/HelpWizard.hpp"
 
-#include "platform/core/WPropertySheetEventData.hpp"
-#include "platform/ui/WPropertySheetItem.hpp"
+#include "platform/core/events/WPropertySheetEventData.hpp"
+#include "platform/ui/wizard/WPropertySheetItem.hpp"
 
 const WEventHandler __HelpWizard_Base::ownSetUp = WHandler(&HelpWizard::FormSetUp);
 

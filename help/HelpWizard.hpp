@@ -1,8 +1,8 @@
 #pragma once
 
 #include "help/__HelpWizard_Base.hpp"
-#include "platform/ui/WPropertySheetInfo.hpp"
-#include "platform/ui/WWizard.hpp"
+#include "platform/ui/wizard/WPropertySheetInfo.hpp"
+#include "platform/ui/wizard/WWizard.hpp"
 
 // The help wizard: hands the seven page forms of its design-time form to a property-sheet
 // wizard, runs it modally over the form's parent and ends the form with the outcome, 1 for

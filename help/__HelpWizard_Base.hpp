@@ -7,10 +7,10 @@
 #include "help/TabForm5.hpp"
 #include "help/TabForm6.hpp"
 #include "help/TabForm7.hpp"
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WDialog.hpp"
-#include "platform/ui/WTabControl.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WTabControl.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WDialog.hpp"
 
 // Generated base of the help wizard's design-time form "ID_HelpWizard": a tab control that
 // carries the seven page forms and five buttons. The form is never shown: its own set-up runs

@@ -11,8 +11,8 @@
 #include "bench/RatioReporter.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WModalHook.hpp"
-#include "platform/ui/native/WToolkit.hpp"
+#include "platform/ui/toolkit/WModalHook.hpp"
+#include "platform/ui/toolkit/WToolkit.hpp"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>

@@ -6,8 +6,8 @@
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/WWindow.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/WWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

@@ -3,8 +3,8 @@
 #include "XInput.hpp"
 
 #include "app/ApplicationClass.hpp"
-#include "platform/ui/WMenuItem.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
+#include "platform/ui/menus/WMenuItem.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <X11/keysym.h>

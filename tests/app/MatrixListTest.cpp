@@ -5,8 +5,8 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/WMessageBox.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -6,13 +6,13 @@
 #include "app/FormMain.hpp"
 #include "app/FormVal.hpp"
 #include "engine/Korvane.hpp"
-#include "platform/core/DialogBaseUnits.hpp"
-#include "platform/core/FontFamily.hpp"
+#include "platform/core/fonts/FontFamily.hpp"
+#include "platform/core/layout/DialogBaseUnits.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/WFont.hpp"
 #include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/NativeFont.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/toolkit/NativeFont.hpp"
+#include "platform/ui/windows/WFont.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

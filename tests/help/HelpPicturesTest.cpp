@@ -2,8 +2,8 @@
 #include "HelpTestSupport.hpp"
 #include "SixteenColourBitmap.hpp"
 
-#include "platform/ui/WBitmap.hpp"
-#include "platform/ui/native/NativeImage.hpp"
+#include "platform/ui/images/WBitmap.hpp"
+#include "platform/ui/toolkit/NativeImage.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/image.h>

@@ -2,8 +2,8 @@
 
 #include "platform/core/resources/DataFolder.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/WApplication.hpp"
-#include "platform/ui/WWindow.hpp"
+#include "platform/ui/application/WApplication.hpp"
+#include "platform/ui/windows/WWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

@@ -4,8 +4,8 @@
 #include "ModalScript.hpp"
 
 #include "help/HelpWizard.hpp"
-#include "platform/ui/WPropertySheetItem.hpp"
 #include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/wizard/WPropertySheetItem.hpp"
 
 #include <gdk/gdkkeysyms.h>
 #include <wx/app.h>

@@ -1,4 +1,4 @@
-#include "platform/core/AcceleratorLabel.hpp"
+#include "platform/core/text/AcceleratorLabel.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/DialogBaseUnits.hpp"
+#include "platform/core/layout/DialogBaseUnits.hpp"
 
 #include <gtest/gtest.h>
 

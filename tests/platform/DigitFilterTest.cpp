@@ -1,4 +1,4 @@
-#include "platform/core/DigitFilter.hpp"
+#include "platform/core/controls/DigitFilter.hpp"
 
 #include <gtest/gtest.h>
 

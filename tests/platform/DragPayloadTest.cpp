@@ -1,4 +1,4 @@
-#include "platform/core/DragPayload.hpp"
+#include "platform/core/dragdrop/DragPayload.hpp"
 
 #include <gtest/gtest.h>
 

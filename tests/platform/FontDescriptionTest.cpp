@@ -1,4 +1,4 @@
-#include "platform/core/FontDescription.hpp"
+#include "platform/core/fonts/FontDescription.hpp"
 
 #include <gtest/gtest.h>
 

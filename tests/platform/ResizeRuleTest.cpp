@@ -1,4 +1,4 @@
-#include "platform/core/ResizeRule.hpp"
+#include "platform/core/layout/ResizeRule.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/core/SpinStepper.hpp"
+#include "platform/core/controls/SpinStepper.hpp"
 
 #include <gtest/gtest.h>
 

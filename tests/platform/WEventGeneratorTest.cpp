@@ -1,4 +1,4 @@
-#include "platform/core/WEventGenerator.hpp"
+#include "platform/core/events/WEventGenerator.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "TestWatchdog.hpp"
 #include "ToolkitMessages.hpp"
-#include "platform/ui/native/WToolkit.hpp"
+#include "platform/ui/toolkit/WToolkit.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/debug.h>

@@ -1,7 +1,7 @@
 #include "ModalScript.hpp"
 
 #include "GuiTest.hpp"
-#include "platform/ui/native/WModalHook.hpp"
+#include "platform/ui/toolkit/WModalHook.hpp"
 
 #include <gtest/gtest.h>
 

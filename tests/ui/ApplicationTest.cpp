@@ -1,6 +1,6 @@
 #include "GuiTest.hpp"
 
-#include "platform/ui/WExeApplication.hpp"
+#include "platform/ui/application/WExeApplication.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "MainPartsFixture.hpp"
 #include "XInput.hpp"
-#include "platform/core/WDragDropEventData.hpp"
+#include "platform/core/events/WDragDropEventData.hpp"
 
 #include <wx/dnd.h>
 #include <wx/frame.h>

@@ -1,10 +1,10 @@
 #include "GuiTest.hpp"
 #include "UiTestResources.hpp"
 
-#include "platform/ui/FormFrame.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WModelessDialog.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
+#include "platform/ui/forms/FormFrame.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>

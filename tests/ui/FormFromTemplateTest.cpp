@@ -2,13 +2,13 @@
 #include "ModalScript.hpp"
 #include "TestForms.hpp"
 
-#include "platform/core/DialogBaseUnits.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WFont.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/core/layout/DialogBaseUnits.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
 #include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/NativeFont.hpp"
-#include "platform/ui/native/UpDownArrows.hpp"
+#include "platform/ui/toolkit/NativeFont.hpp"
+#include "platform/ui/toolkit/UpDownArrows.hpp"
+#include "platform/ui/windows/WFont.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/button.h>

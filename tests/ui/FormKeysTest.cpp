@@ -2,8 +2,8 @@
 #include "ModalScript.hpp"
 #include "TestForms.hpp"
 
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WMenu.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/menus/WMenu.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

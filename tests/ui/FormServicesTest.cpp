@@ -2,10 +2,10 @@
 #include "ModalScript.hpp"
 #include "TestForms.hpp"
 
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WExeApplication.hpp"
-#include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/application/WExeApplication.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WOleContainer.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
 #include "platform/ui/native/FormNative.hpp"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "MainPartsFixture.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
-#include "platform/core/WListViewLabelEditData.hpp"
-#include "platform/ui/WIcon.hpp"
-#include "platform/ui/WImageList.hpp"
-#include "platform/ui/native/NativeImageList.hpp"
+#include "platform/core/events/WListViewLabelEditData.hpp"
+#include "platform/ui/images/WIcon.hpp"
+#include "platform/ui/images/WImageList.hpp"
+#include "platform/ui/toolkit/NativeImageList.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>

@@ -2,9 +2,9 @@
 #include "ModalScript.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
-#include "platform/ui/WBusyCursor.hpp"
-#include "platform/ui/WMessageBox.hpp"
-#include "platform/ui/WStatusBar.hpp"
+#include "platform/ui/controls/WStatusBar.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
+#include "platform/ui/windows/WBusyCursor.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>

@@ -2,11 +2,11 @@
 
 #include "GuiTest.hpp"
 #include "TestForms.hpp"
-#include "platform/ui/WComboBox.hpp"
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WListView.hpp"
-#include "platform/ui/WPictureButton.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WComboBox.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WListView.hpp"
+#include "platform/ui/controls/WPictureButton.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>

@@ -1,7 +1,7 @@
 #include "GuiTest.hpp"
 #include "ModalScript.hpp"
 
-#include "platform/ui/WMessageBox.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -2,7 +2,7 @@
 #include "ModalScript.hpp"
 #include "TestForms.hpp"
 
-#include "platform/ui/WCommandButton.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MainPartsFixture.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
-#include "platform/ui/WPopupMenu.hpp"
+#include "platform/ui/menus/WPopupMenu.hpp"
 #include "platform/ui/native/MenuNative.hpp"
 
 #include <X11/keysym.h>

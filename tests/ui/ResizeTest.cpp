@@ -1,8 +1,8 @@
 #include "GuiTest.hpp"
 #include "TestForms.hpp"
 
-#include "platform/ui/WCommandButton.hpp"
-#include "platform/ui/WListView.hpp"
+#include "platform/ui/controls/WCommandButton.hpp"
+#include "platform/ui/controls/WListView.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>

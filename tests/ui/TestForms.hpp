@@ -1,8 +1,8 @@
 #pragma once
 
 #include "UiTestResources.hpp"
-#include "platform/ui/WDialog.hpp"
-#include "platform/ui/WModelessDialog.hpp"
+#include "platform/ui/forms/WDialog.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <memory>

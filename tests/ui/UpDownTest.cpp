@@ -2,8 +2,8 @@
 #include "TestForms.hpp"
 #include "UserInput.hpp"
 
-#include "platform/ui/WTextBox.hpp"
-#include "platform/ui/WUpDown.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
+#include "platform/ui/controls/WUpDown.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 #include "UiTestResources.hpp"
 
 #include "platform/core/sheet/SheetDispid.hpp"
-#include "platform/ui/WModelessDialog.hpp"
-#include "platform/ui/WOleContainer.hpp"
-#include "platform/ui/WOleObject.hpp"
+#include "platform/ui/controls/WOleContainer.hpp"
+#include "platform/ui/controls/WOleObject.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/sheet/SheetGrid.hpp"
 

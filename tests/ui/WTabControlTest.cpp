@@ -1,7 +1,7 @@
 #include "UiTestResources.hpp"
 
-#include "platform/ui/WModelessDialog.hpp"
-#include "platform/ui/WTabControl.hpp"
+#include "platform/ui/controls/WTabControl.hpp"
+#include "platform/ui/forms/WModelessDialog.hpp"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "ModalScript.hpp"
 #include "UiTestResources.hpp"
 
-#include "platform/core/WPropertySheetEventData.hpp"
-#include "platform/ui/WPropertySheetInfo.hpp"
-#include "platform/ui/WPropertySheetItem.hpp"
-#include "platform/ui/WWizard.hpp"
+#include "platform/core/events/WPropertySheetEventData.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/wizard/WPropertySheetInfo.hpp"
+#include "platform/ui/wizard/WPropertySheetItem.hpp"
+#include "platform/ui/wizard/WWizard.hpp"
 
 #include <gtest/gtest.h>
 

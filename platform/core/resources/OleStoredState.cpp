@@ -1,6 +1,6 @@
 #include "platform/core/resources/OleStoredState.hpp"
 
-#include "platform/core/TrimBlanks.hpp"
+#include "platform/core/text/TrimBlanks.hpp"
 
 #include <charconv>
 

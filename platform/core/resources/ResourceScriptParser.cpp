@@ -1,6 +1,6 @@
 #include "platform/core/resources/ResourceScriptParser.hpp"
 
-#include "platform/core/AsciiText.hpp"
+#include "platform/core/text/AsciiText.hpp"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,6 @@
 #include "platform/core/sheet/SheetCellText.hpp"
 
-#include "platform/core/TrimBlanks.hpp"
+#include "platform/core/text/TrimBlanks.hpp"
 
 #include <cctype>
 #include <charconv>

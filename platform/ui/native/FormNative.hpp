@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WForm.hpp"
+#include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <wx/frame.h>

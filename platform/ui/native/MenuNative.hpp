@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WMenu.hpp"
+#include "platform/ui/menus/WMenu.hpp"
 
 class wxFrame;
 class wxMenu;

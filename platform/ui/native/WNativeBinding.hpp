@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/WWindow.hpp"
+#include "platform/ui/windows/WWindow.hpp"
 
 #include <wx/event.h>
 #include <wx/window.h>

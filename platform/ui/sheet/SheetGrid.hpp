@@ -3,8 +3,8 @@
 #include "platform/core/resources/OleStoredState.hpp"
 #include "platform/core/sheet/SheetAutomation.hpp"
 #include "platform/core/sheet/SheetView.hpp"
-#include "platform/ui/native/WOleControl.hpp"
 #include "platform/ui/sheet/SheetTable.hpp"
+#include "platform/ui/toolkit/WOleControl.hpp"
 
 #include <wx/grid.h>
 

@@ -10,10 +10,10 @@
 
 #include "app/ApplicationClass.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/WCheckBox.hpp"
-#include "platform/ui/WComboBox.hpp"
-#include "platform/ui/WListView.hpp"
-#include "platform/ui/WTextBox.hpp"
+#include "platform/ui/controls/WCheckBox.hpp"
+#include "platform/ui/controls/WComboBox.hpp"
+#include "platform/ui/controls/WListView.hpp"
+#include "platform/ui/controls/WTextBox.hpp"
 #include "platform/ui/native/NativeWindow.hpp"
 
 #include <X11/keysym.h>

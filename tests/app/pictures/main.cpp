@@ -1,6 +1,6 @@
 #include "HelpPictureTaker.hpp"
 
-#include "platform/ui/native/WToolkit.hpp"
+#include "platform/ui/toolkit/WToolkit.hpp"
 
 #include <iostream>
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "platform/ui/controls/WControl.hpp"
+
+// A static text.
+class WLabel : public WControl {};
