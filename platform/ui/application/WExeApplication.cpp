@@ -11,8 +11,8 @@ WInt WExeApplication::Execute(WModuleHandle instance, WModuleHandle, const char*
     SetThread(std::this_thread::get_id());
     const bool toolkitWasRunning = WToolkit::Running();
     if (!WToolkit::Start()) {
-        std::fputs("zelkora: cannot open the display: it needs an X display (set DISPLAY), "
-                   "or run it without one under xvfb-run: xvfb-run zelkora\n",
+        std::fputs("zelkora: cannot open the display: Zelkora needs an X display; set DISPLAY, "
+                   "or run it on a virtual one with: xvfb-run -a zelkora\n",
                    stderr);
         return -1;
     }
