@@ -142,6 +142,7 @@ Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong
     const auto r = static_cast<std::uint32_t>(rows.ConvertToLong());
     const auto c = static_cast<std::uint32_t>(columns.ConvertToLong());
     try {
+        const WBusyCursor busy;
         auto matrix = std::make_unique<Korvane>(r, c);
         if (type == identityType)
             matrix->SetDiagonal(0, 0, 1.0);

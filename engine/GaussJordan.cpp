@@ -32,13 +32,14 @@ std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::siz
 // recorded; the other needed columns receive them when the panel closes, except the
 // unit columns that are still deferred. A step whose pivot lies beyond the panel closes
 // the panel early and runs plainly on every column.
-void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn)
+std::uint32_t GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn)
 {
     const std::size_t needed = firstNeededColumn == 0 ? 0 : firstNeededColumn - 1;
     const std::size_t steps = std::min(rows, cols);
     if (steps == 0) {
-        return;
+        return 0;
     }
+    std::size_t diagonal = steps;
     PendingSteps pending(x, rows, cols, std::min(panelSteps, steps));
     UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
@@ -47,7 +48,7 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std:
         units.CatchUp(panel.end, panel.last);
         pending.Begin(r);
         const std::size_t first = r;
-        r = TakePanel(pending, x, rows, cols, needed, first, panel);
+        r = TakePanel(pending, x, rows, cols, needed, first, panel, diagonal);
         if (!pending.AllFinite()) {
             units.CatchUpAll();
         }
@@ -63,14 +64,16 @@ void GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std:
         }
     }
     units.CatchUpAll();
+    return static_cast<std::uint32_t>(diagonal);
 }
 
 // Takes the steps of the panel that starts at row `first`, block by block: a block's
 // steps apply at once to the block's columns, and to the panel's other columns when the
 // block closes. Returns the row after the last step taken: panel.last, or a row whose
-// pivot lies beyond the panel's columns.
+// pivot lies beyond the panel's columns. The first row whose pivot is not on the
+// diagonal, if it comes before `diagonal`, becomes `diagonal`.
 std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
-                                   std::size_t needed, std::size_t first, Panel panel)
+                                   std::size_t needed, std::size_t first, Panel panel, std::size_t& diagonal)
 {
     std::size_t r = first;
     while (r < panel.last) {
@@ -79,6 +82,9 @@ std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t
         const std::size_t blockLast = std::min(r + blockSteps, panel.last);
         for (; r < blockLast; ++r) {
             const std::size_t c = FindPivot(x, rows, r, r, blockEnd);
+            if (c != r) {
+                diagonal = std::min(diagonal, r);
+            }
             if (c == blockEnd) {
                 break;
             }

@@ -15,8 +15,10 @@ public:
     // Runs the steps for rows 1 .. rows of the rows x cols block. Columns before
     // firstNeededColumn (1-based) are exact only up to and including their own step:
     // no later step reads them, so they may be left stale. Working space is obtained
-    // before anything changes: std::bad_alloc leaves x as it was.
-    static void Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn = 1);
+    // before anything changes: std::bad_alloc leaves x as it was. Returns how many leading
+    // rows found their pivot on the diagonal (rows when every step did): the first step
+    // that did not met +-0.0 there.
+    static std::uint32_t Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn = 1);
 
 private:
     // A panel's columns end before `end`; its steps before row `last`.
@@ -26,6 +28,6 @@ private:
     };
 
     static std::size_t TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
-                                 std::size_t needed, std::size_t first, Panel panel);
+                                 std::size_t needed, std::size_t first, Panel panel, std::size_t& diagonal);
     static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r, std::size_t needed);
 };

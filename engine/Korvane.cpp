@@ -5,6 +5,7 @@
 #include "engine/GaussJordan.hpp"
 #include "engine/MatrixProduct.hpp"
 #include "engine/MatrixStorageError.hpp"
+#include "engine/RandomFill.hpp"
 #include "engine/RandomGenerator.hpp"
 #include "platform/core/WTime.hpp"
 
@@ -116,10 +117,7 @@ void Korvane::Randomize(std::uint32_t r, std::uint32_t c, double scale)
     Reset(r, c);
     if (ElementCount() == 0)
         return;
-    double* block = WritableBlock();
-    for (std::size_t i = 0; i < rows; ++i)
-        for (std::size_t j = 0; j < cols; ++j)
-            block[i + j * rows] = RandomValue(scale);
+    RandomFill::Fill(WritableBlock(), rows, cols, scale);
 }
 
 std::int32_t Korvane::LinearIndex(std::uint32_t i, std::uint32_t j) const
@@ -283,22 +281,34 @@ void Korvane::RowReduce()
     ReduceFrom(1);
 }
 
-void Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
+std::uint32_t Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
 {
     if (ElementCount() == 0 || firstNeededColumn > cols)
-        return;
+        return 0;
     double* block = WritableBlock();
-    StorageFor(rows, cols,
-               [&] { GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn)); });
+    return StorageFor(rows, cols, [&] {
+        return GaussJordan::Reduce(block, rows, cols, static_cast<std::uint32_t>(firstNeededColumn));
+    });
+}
+
+Korvane Korvane::ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const
+{
+    Korvane reduced = Augment(*this, b);
+    diagonal = reduced.ReduceFrom(std::uint64_t{cols} + 1);
+    return reduced.SubMatrix(1, cols + 1, 0, 0);
+}
+
+Korvane Korvane::IdentityOfShape() const
+{
+    Korvane identity;
+    identity.SetDiagonal(rows, cols, 1.0);
+    return identity;
 }
 
 Korvane Korvane::Inverse() const
 {
-    Korvane identity;
-    identity.SetDiagonal(rows, cols, 1.0);
-    Korvane reduced = Augment(*this, identity);
-    reduced.ReduceFrom(std::uint64_t{cols} + 1);
-    return reduced.SubMatrix(1, cols + 1, 0, 0);
+    std::uint32_t diagonal = 0;
+    return ReducedBeside(IdentityOfShape(), diagonal);
 }
 
 const double* Korvane::ReadBlock() const
@@ -377,9 +387,8 @@ Korvane Augment(const Korvane& a, const Korvane& b)
 
 Korvane LeftDivide(const Korvane& a, const Korvane& b)
 {
-    Korvane reduced = Augment(a, b);
-    reduced.ReduceFrom(std::uint64_t{a.cols} + 1);
-    return reduced.SubMatrix(1, a.cols + 1, 0, 0);
+    std::uint32_t diagonal = 0;
+    return a.ReducedBeside(b, diagonal);
 }
 
 Korvane Transposed(const Korvane& a)
@@ -400,5 +409,5 @@ void SeedRandom()
 
 double RandomValue(double scale)
 {
-    return static_cast<double>(RandomGenerator::Draw()) * scale / 32767.0;
+    return RandomGenerator::Scaled(RandomGenerator::Draw(), scale);
 }

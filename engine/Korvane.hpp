@@ -74,6 +74,8 @@ public:
     friend Korvane operator-(const Korvane& a);
     friend Korvane operator*(const Korvane& a, const Korvane& b);
     friend Korvane LeftDivide(const Korvane& a, const Korvane& b);
+    // Inverse and left division with row exchanges where the reduction needs them.
+    friend class SquareSolver;
 
 private:
     std::size_t ElementCount() const { return std::size_t{rows} * cols; }
@@ -92,7 +94,13 @@ private:
     void CopyElementsFrom(Korvane& source, std::uint32_t r0, std::uint32_t c0);
     const double* AppendedBlock(const Korvane& b) const;
     // The Gauss-Jordan steps of RowReduce; columns before firstNeededColumn may be left stale.
-    void ReduceFrom(std::uint64_t firstNeededColumn);
+    // Returns how many leading rows found their pivot on the diagonal.
+    std::uint32_t ReduceFrom(std::uint64_t firstNeededColumn);
+    // The columns after this matrix's own of the reduced [this | b]; `diagonal` receives how
+    // many leading rows of the reduction found their pivot on the diagonal.
+    Korvane ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const;
+    // This matrix's shape with 1.0 on the leading diagonal.
+    Korvane IdentityOfShape() const;
 
     using ElementwiseOperation = void (*)(const double*, const double*, double*, std::size_t);
     static Korvane Combine(const Korvane& a, const Korvane& b, ElementwiseOperation operation);

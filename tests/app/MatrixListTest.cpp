@@ -1,6 +1,8 @@
 #include "LargeBlocks.hpp"
 #include "MainWindowTest.hpp"
 #include "UserInput.hpp"
+#include "XCursorWatch.hpp"
+#include "XInput.hpp"
 
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
@@ -252,6 +254,31 @@ TEST_F(MatrixList, TheKindPickedInTheCreatorMakesTheMatrix)
     EXPECT_EQ(identity.At(2, 2), 1.0);
     EXPECT_EQ(identity.At(1, 2), 0.0);
     EXPECT_EQ(identity.At(2, 3), 0.0);
+}
+
+TEST_F(MatrixList, TheBusyPointerShowsWhileTheCreatorsMatrixIsFilledAndGoesAfterwards)
+{
+    Open();
+    // The pointer rests where the creator comes up, so the fill begins just after it has gone
+    // from under the pointer, as when the user has pressed OK.
+    XInput input;
+    input.MoveTo(CentreOnScreen(Native(form->lv_1))).Pause(50);
+    ASSERT_TRUE(input.Play());
+    GuiTest::PumpFor(100);
+    XCursorWatch watch;
+    ASSERT_TRUE(watch.Watching());
+    GuiTest::PumpFor(100);
+    WString comment = "Random";
+    NewMatrix(3, comment, nullptr, [](wxWindow* creator) {
+        TypeSizes(creator, "6000", "6000");
+        GuiTest::Click(GuiTest::Control(creator, CreatorOk));
+    });
+    GuiTest::PumpFor(300);
+    const std::vector<std::uint64_t> images = watch.Stop();
+    ASSERT_EQ(form->lv_1->GetCount(), 1);
+    ASSERT_GE(images.size(), 3u) << "the pointer changed while the matrix was filled";
+    EXPECT_EQ(images.front(), images.back()) << "and came back afterwards";
+    EXPECT_FALSE(wxIsBusy());
 }
 
 TEST_F(MatrixList, CancellingTheCreatorAddsNothing)

@@ -171,9 +171,10 @@ std::vector<ReduceCase> ReduceCases()
 void ExpectMatchesReference(const ReduceCase& c, const Block& start, std::uint32_t firstNeeded)
 {
     Block expected = start;
-    KernelReference::Reduce(expected, c.rows, c.cols);
+    const std::uint32_t diagonal = KernelReference::Reduce(expected, c.rows, c.cols);
     Block actual = start;
-    GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded);
+    EXPECT_EQ(GaussJordan::Reduce(actual.data(), c.rows, c.cols, firstNeeded), diagonal)
+        << c.name << ", " << c.rows << " x " << c.cols << ": rows pivoting on the diagonal";
     EXPECT_TRUE(KernelReference::SameBlock(expected, actual, c.rows, firstNeeded))
         << c.name << ", " << c.rows << " x " << c.cols << ", needed from column " << firstNeeded;
 }
@@ -229,9 +230,9 @@ TEST_P(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
 
 TEST_P(GaussJordanTest, EmptyBlocksAreLeftAlone)
 {
-    GaussJordan::Reduce(nullptr, 0, 0);
-    GaussJordan::Reduce(nullptr, 0, 5);
-    GaussJordan::Reduce(nullptr, 5, 0);
+    EXPECT_EQ(GaussJordan::Reduce(nullptr, 0, 0), 0u);
+    EXPECT_EQ(GaussJordan::Reduce(nullptr, 0, 5), 0u);
+    EXPECT_EQ(GaussJordan::Reduce(nullptr, 5, 0), 0u);
 }
 
 // Row 1 is the pivot row; every other row would keep -2^-60 instead of +0.0 if the

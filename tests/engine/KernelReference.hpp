@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -31,11 +32,37 @@ public:
         return c;
     }
 
-    static void Reduce(Block& x, std::uint32_t rows, std::uint32_t cols)
+    // Returns how many leading rows found their pivot on the diagonal.
+    static std::uint32_t Reduce(Block& x, std::uint32_t rows, std::uint32_t cols)
+    {
+        std::uint32_t diagonal = 0;
+        bool onDiagonal = true;
+        for (std::uint32_t r = 1; r <= rows; ++r) {
+            onDiagonal = PivotRow(x, rows, cols, r) == r && onDiagonal;
+            diagonal += onDiagonal ? 1 : 0;
+        }
+        return diagonal;
+    }
+
+    // The same steps on a square block with columns beside it, but where a step finds +-0.0
+    // on the diagonal, its row first changes places with the first row below that has a
+    // value in that column. False, with x as far as it got, when there is none.
+    static bool ReduceWithExchanges(Block& x, std::uint32_t rows, std::uint32_t cols)
     {
         for (std::uint32_t r = 1; r <= rows; ++r) {
+            std::uint32_t k = r;
+            while (k <= rows && IsZero(x[At(rows, k, r)])) {
+                ++k;
+            }
+            if (k > rows) {
+                return false;
+            }
+            for (std::uint32_t j = 1; j <= cols; ++j) {
+                std::swap(x[At(rows, r, j)], x[At(rows, k, j)]);
+            }
             PivotRow(x, rows, cols, r);
         }
+        return true;
     }
 
     // True when both are NaN or when every bit agrees.
@@ -77,7 +104,8 @@ private:
 
     static bool IsZero(double v) { return v == 0.0; }
 
-    static void PivotRow(Block& x, std::uint32_t rows, std::uint32_t cols, std::uint32_t r)
+    // The step's pivot column, 0 when it found none.
+    static std::uint32_t PivotRow(Block& x, std::uint32_t rows, std::uint32_t cols, std::uint32_t r)
     {
         std::uint32_t c = 0;
         for (std::uint32_t j = r; j <= cols && c == 0; ++j) {
@@ -86,7 +114,7 @@ private:
             }
         }
         if (c == 0) {
-            return;
+            return 0;
         }
         if (!(x[At(rows, r, c)] == 1.0)) {
             const double f = 1.0 / x[At(rows, r, c)];
@@ -103,6 +131,7 @@ private:
                 }
             }
         }
+        return c;
     }
 
     static std::string Describe(double v)

@@ -310,6 +310,32 @@ TEST_F(KorvaneRandomTest, RandomizeStoresTheDrawsAfterTheSeedRowByRow)
                                      {draws[2] * 10.0 / 32767.0, draws[3] * 10.0 / 32767.0}}));
 }
 
+// Every thread count and shape stores the draws in the cells a single walk along the rows
+// gives them, and the generator goes on after the last of them.
+TEST_F(KorvaneRandomTest, ThreadedFillsStoreTheRowByRowDrawsAndLeaveTheGeneratorAfterThem)
+{
+    const std::pair<std::uint32_t, std::uint32_t> shapes[] = {{1, 1}, {1, 997}, {1031, 1}, {257, 263}, {64, 3}};
+    for (const unsigned threads : {1u, 2u, 3u, 7u}) {
+        EngineThreads::Force(threads);
+        for (const auto& [rows, cols] : shapes) {
+            Korvane m;
+            m.Randomize(rows, cols, 10.0);
+            std::uint32_t state = 1000;
+            const auto nextValue = [&state] {
+                state = state * 1103515245u + 12345u;
+                return static_cast<double>((state >> 16) & 0x7FFF) * 10.0 / 32767.0;
+            };
+            bool same = true;
+            for (std::uint32_t i = 1; i <= rows; ++i)
+                for (std::uint32_t j = 1; j <= cols; ++j)
+                    same = same && m.At(i, j) == nextValue();
+            EXPECT_TRUE(same) << rows << " x " << cols << " on " << threads << " threads";
+            EXPECT_EQ(RandomValue(10.0), nextValue()) << rows << " x " << cols << " on " << threads << " threads";
+        }
+    }
+    EngineThreads::Force(0);
+}
+
 TEST_F(KorvaneRandomTest, FillsInTheSameMillisecondRepeatTheSequence)
 {
     Korvane sample;

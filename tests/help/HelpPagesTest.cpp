@@ -85,6 +85,84 @@ TEST_F(HelpPagesTest, PageSixReadsItsPictureFromTheDataFolderEachTime)
     EXPECT_TRUE(HasPicture(page.pictb_2));
 }
 
+// The shipped 16-colour picture, run-length encoded with 4 or 8 bits a pixel, line by line from
+// the bottom: even lines as runs of one colour, odd lines as literal runs; every line but the
+// last ends with the end-of-line code and the picture with the end-of-picture code.
+std::string RunLengthEncoded(const std::string& shipped, unsigned bitCount)
+{
+    const auto read32 = [&shipped](std::size_t at) {
+        std::size_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value |= std::size_t{static_cast<unsigned char>(shipped[at + i])} << (8 * i);
+        return value;
+    };
+    const std::size_t pixelsAt = read32(10);
+    const std::size_t width = read32(18);
+    const std::size_t height = read32(22);
+    const std::size_t stride = (width * 4 + 31) / 32 * 4;
+    const auto pixel = [&](std::size_t row, std::size_t x) {
+        const auto byte = static_cast<unsigned char>(shipped[pixelsAt + row * stride + x / 2]);
+        return static_cast<unsigned char>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
+    };
+    const auto repeated = [bitCount](unsigned char value) {
+        return static_cast<char>(bitCount == 8 ? value : value << 4 | value);
+    };
+    std::string stream;
+    for (std::size_t row = 0; row < height; ++row) {
+        if (row % 2 == 0) {
+            for (std::size_t x = 0, end = 0; x < width; x = end) {
+                for (end = x; end < width && end - x < 255 && pixel(row, end) == pixel(row, x); ++end) {
+                }
+                stream += {static_cast<char>(end - x), repeated(pixel(row, x))};
+            }
+        } else {
+            stream += {'\0', static_cast<char>(width)};
+            std::string literal;
+            for (std::size_t x = 0; x < width; ++x) {
+                if (bitCount == 8)
+                    literal += static_cast<char>(pixel(row, x));
+                else if (x % 2 == 0)
+                    literal += static_cast<char>(pixel(row, x) << 4);
+                else
+                    literal.back() = static_cast<char>(literal.back() | pixel(row, x));
+            }
+            stream += literal + std::string(literal.size() % 2, '\0');
+        }
+        stream += row + 1 < height ? std::string(2, '\0') : std::string("\0\1", 2);
+    }
+    std::string picture = shipped.substr(0, pixelsAt) + stream;
+    const auto put32 = [&picture](std::size_t at, std::size_t value) {
+        for (std::size_t i = 0; i < 4; ++i)
+            picture[at + i] = static_cast<char>(value >> (8 * i));
+    };
+    put32(2, picture.size());
+    picture[28] = static_cast<char>(bitCount);
+    put32(30, bitCount == 8 ? 1 : 2);
+    put32(34, stream.size());
+    put32(46, 16);
+    return picture;
+}
+
+TEST_F(HelpPagesTest, PageSixShowsRunLengthPicturesAsTheirUncompressedPixels)
+{
+    const std::string shipped = ProgramPicture();
+    const auto shownPixels = [this](const std::string& file) {
+        WritePictureFile(file);
+        TabForm6 page;
+        EXPECT_TRUE(page.Open(&host));
+        const wxBitmap shown = static_cast<wxStaticBitmap*>(page.pictb_1->GetNative())->GetBitmap();
+        if (!shown.IsOk())
+            return std::string();
+        const wxImage image = shown.ConvertToImage();
+        return std::string(reinterpret_cast<const char*>(image.GetData()),
+                           static_cast<std::size_t>(image.GetWidth()) * image.GetHeight() * 3);
+    };
+    const std::string uncompressed = shownPixels(shipped);
+    ASSERT_FALSE(uncompressed.empty());
+    for (const unsigned bitCount : {4u, 8u})
+        EXPECT_EQ(shownPixels(RunLengthEncoded(shipped, bitCount)), uncompressed) << bitCount << " bits a pixel";
+}
+
 TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
 {
     const std::string good = ProgramPicture();
@@ -99,10 +177,20 @@ TEST_F(HelpPagesTest, PageSixSurvivesMalformedPictureFiles)
     std::string garbage(3000, '\0');
     for (std::size_t i = 0; i < garbage.size(); ++i)
         garbage[i] = static_cast<char>(i * 7919 % 251);
+    const std::string runs = RunLengthEncoded(good, 4);
+    const std::size_t streamAt = 14 + 40 + 16 * 4;
+    const auto withStreamStart = [&runs](const std::string& start) {
+        return runs.substr(0, streamAt) + start + runs.substr(streamAt);
+    };
     const struct {
         const char* what;
         std::string bytes;
     } cases[] = {
+        {"a run past its line", withStreamStart(std::string("\xC8\x11", 2))},
+        {"a run past the last line", runs.substr(0, runs.size() - 2) + std::string("\0\0\x01\x11\0\x01", 6)},
+        {"a delta past the right edge", withStreamStart(std::string("\0\x02\x92\0", 4))},
+        {"a delta past the last line", withStreamStart(std::string("\0\x02\0\xFF", 4))},
+        {"runs without the end-of-picture code", runs.substr(0, runs.size() - 2)},
         {"truncated", good.substr(0, good.size() / 2)},
         {"headers only", good.substr(0, 54)},
         {"garbage", garbage},

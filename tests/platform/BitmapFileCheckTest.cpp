@@ -170,6 +170,72 @@ TEST(BitmapFileCheck, RefusesGarbage)
     EXPECT_FALSE(BitmapFileCheck::IsWellFormed({}));
 }
 
+// A 6 x 3 run-length bitmap of the given depth (8 or 4 bits) and compression (1 or 2), with a
+// palette of `colours` entries, whose pixels are the stream.
+Bytes RunLengthBitmap(std::uint32_t bitCount, std::uint32_t compression, const Bytes& stream, std::int32_t height = 3,
+                      std::uint32_t colours = 0)
+{
+    Bytes bytes = MakeBitmap(6, height, bitCount, colours);
+    const std::size_t pixelsAt = 14 + 40 + (colours ? colours : 1u << bitCount) * 4;
+    bytes.resize(pixelsAt);
+    bytes.insert(bytes.end(), stream.begin(), stream.end());
+    Put32(bytes, 2, static_cast<std::uint32_t>(bytes.size()));
+    Put32(bytes, 30, compression);
+    Put32(bytes, 34, static_cast<std::uint32_t>(stream.size()));
+    return bytes;
+}
+
+// Streams of runs (count, value), escapes (0, 0 end of line; 0, 1 end of picture; 0, 2, dx, dy
+// delta) and literal runs (0, n, n pixels, padded to a 16-bit word) over 6 x 3 pixels.
+TEST(BitmapFileCheck, AcceptsWellFormedRunLengthPicturesAndRefusesRunsOutsideThePicture)
+{
+    constexpr std::uint32_t rle8 = 1;
+    constexpr std::uint32_t rle4 = 2;
+    const struct {
+        const char* what;
+        std::uint32_t bitCount;
+        std::uint32_t compression;
+        Bytes stream;
+        bool accepted;
+        std::int32_t height = 3;
+        std::uint32_t colours = 0;
+    } cases[] = {
+        {"8-bit runs, a line each", 8, rle8, {6, 1, 0, 0, 6, 2, 0, 0, 6, 3, 0, 0, 0, 1}, true},
+        {"8-bit literal runs, padded", 8, rle8, {0, 3, 1, 2, 3, 0, 0, 3, 4, 5, 6, 0, 0, 0, 0, 0, 0, 1}, true},
+        {"8-bit delta to the last line", 8, rle8, {0, 2, 0, 2, 6, 9, 0, 1}, true},
+        {"ended early", 8, rle8, {2, 7, 0, 1}, true},
+        {"ended at the start", 8, rle8, {0, 1}, true},
+        {"4-bit runs and a literal run of odd length", 4, rle4, {6, 0x12, 0, 0, 0, 5, 0x12, 0x34, 0x50, 0, 0, 1}, true},
+        {"bytes behind the end are ignored", 8, rle8, {6, 1, 0, 1, 0xFF, 0xFF}, true},
+        {"a run past its line", 8, rle8, {7, 1, 0, 1}, false},
+        {"a literal run past its line", 8, rle8, {4, 1, 0, 3, 1, 2, 3, 0, 0, 1}, false},
+        {"a 4-bit run past its line", 4, rle4, {5, 0x11, 2, 0x11, 0, 1}, false},
+        {"a run past the last line", 8, rle8, {0, 0, 0, 0, 0, 0, 1, 1, 0, 1}, false},
+        {"a line end past the last line", 8, rle8, {0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, false},
+        {"a delta past the right edge", 8, rle8, {0, 2, 7, 0, 0, 1}, false},
+        {"a delta past the last line", 8, rle8, {0, 2, 0, 3, 0, 1}, false},
+        {"a delta cut short", 8, rle8, {0, 2, 1}, false},
+        {"a literal run cut short", 8, rle8, {0, 5, 1, 2, 3}, false},
+        {"no end-of-picture code", 8, rle8, {6, 1, 0, 0, 6, 2, 0, 0, 6, 3, 0, 0}, false},
+        {"an odd byte at the end", 8, rle8, {6, 1, 0}, false},
+        {"no stream at all", 8, rle8, {}, false},
+        {"a run of a colour past the palette", 8, rle8, {6, 200, 0, 1}, false, 3, 200},
+        {"a literal pixel past the palette", 8, rle8, {0, 3, 1, 2, 2, 0, 0, 1}, false, 3, 2},
+        {"a 4-bit run's second colour past the palette", 4, rle4, {2, 0x13, 0, 1}, false, 3, 2},
+        {"a 4-bit run of one pixel uses only the first colour", 4, rle4, {1, 0x13, 0, 1}, true, 3, 2},
+        {"a 4-bit literal run's padding is no pixel", 4, rle4, {0, 3, 0x11, 0x1F, 0, 1}, true, 3, 2},
+        {"top-down rows", 8, rle8, {0, 1}, false, -3},
+        {"8-bit runs with 4-bit compression", 8, rle4, {0, 1}, false},
+        {"4-bit runs with 8-bit compression", 4, rle8, {0, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(
+            BitmapFileCheck::IsWellFormed(RunLengthBitmap(c.bitCount, c.compression, c.stream, c.height, c.colours)),
+            c.accepted)
+            << c.what;
+    }
+}
+
 TEST(BitmapFileCheck, AcceptsOldCoreHeader)
 {
     // 12-byte header: 16-bit sizes and a palette of three-byte entries.

@@ -1,5 +1,6 @@
 #include "platform/core/resources/BitmapFileCheck.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace {
@@ -7,6 +8,8 @@ namespace {
 constexpr std::size_t fileHeaderSize = 14;
 constexpr std::uint32_t coreHeaderSize = 12;
 constexpr std::uint32_t compressionNone = 0;
+constexpr std::uint32_t compressionRunLength8 = 1;
+constexpr std::uint32_t compressionRunLength4 = 2;
 constexpr std::uint32_t compressionBitFields = 3;
 
 std::uint32_t Read16(std::span<const unsigned char> bytes, std::size_t at)
@@ -73,10 +76,24 @@ bool HasSupportedFormat(const Layout& layout)
     if (layout.planes != 1 || !IsSupportedDepth(layout.bitCount)) {
         return false;
     }
-    if (layout.compression == compressionBitFields) {
+    switch (layout.compression) {
+    case compressionNone:
+        return true;
+    case compressionBitFields:
         return layout.bitCount == 16 || layout.bitCount == 32;
+    // Run-length pictures are stored bottom-up only.
+    case compressionRunLength8:
+        return layout.bitCount == 8 && layout.height > 0;
+    case compressionRunLength4:
+        return layout.bitCount == 4 && layout.height > 0;
+    default:
+        return false;
     }
-    return layout.compression == compressionNone;
+}
+
+bool IsRunLength(const Layout& layout)
+{
+    return layout.compression == compressionRunLength8 || layout.compression == compressionRunLength4;
 }
 
 std::uint64_t StrideOf(const Layout& layout)
@@ -120,6 +137,94 @@ bool PixelsStayInsidePalette(std::span<const unsigned char> pixels, const Layout
     return true;
 }
 
+// The pixel values of a run-length stream: a byte holds one 8-bit value, or two 4-bit ones, the
+// first in its high half.
+class RunPixels {
+public:
+    explicit RunPixels(const Layout& layout) : _bitCount(layout.bitCount), _colours(layout.paletteEntries) {}
+
+    // The bytes that hold `count` pixels.
+    std::size_t BytesFor(std::size_t count) const { return _bitCount == 8 ? count : (count + 1) / 2; }
+    // Whether the first `count` pixels that `bytes` hold name colours of the palette.
+    bool NamePaletteColours(const unsigned char* bytes, std::size_t count) const
+    {
+        for (std::size_t k = 0; k < count; ++k)
+            if (ValueOf(bytes, k) >= _colours)
+                return false;
+        return true;
+    }
+    // Whether an encoded run of `count` pixels repeating the byte `value` names colours of the palette.
+    bool RepeatPaletteColours(unsigned char value, std::size_t count) const
+    {
+        const unsigned char pair[2] = {value, value};
+        return NamePaletteColours(pair, std::min<std::size_t>(count, 2));
+    }
+
+private:
+    std::uint32_t ValueOf(const unsigned char* bytes, std::size_t k) const
+    {
+        if (_bitCount == 8)
+            return bytes[k];
+        return k % 2 == 0 ? bytes[k / 2] >> 4 : bytes[k / 2] & 0x0F;
+    }
+
+    std::uint32_t _bitCount;
+    std::uint32_t _colours;
+};
+
+// Walks a run-length stream as a decoder does and accepts it only if every run stays inside its
+// line and the picture, every delta lands inside the picture, every pixel names a colour of the
+// palette, and the stream ends with the end-of-picture code within the file.
+bool RunLengthStreamIsWellFormed(std::span<const unsigned char> stream, const Layout& layout)
+{
+    constexpr unsigned char escape = 0, endOfLine = 0, endOfPicture = 1, delta = 2;
+    const RunPixels pixels(layout);
+    const std::uint64_t width = static_cast<std::uint64_t>(layout.width);
+    const std::uint64_t height = RowsOf(layout);
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    const auto fitsOnLine = [&](std::uint64_t count) { return y < height && x + count <= width; };
+    for (std::size_t at = 0; at + 2 <= stream.size();) {
+        const unsigned char first = stream[at];
+        const unsigned char second = stream[at + 1];
+        at += 2;
+        if (first != escape) {
+            if (!fitsOnLine(first) || !pixels.RepeatPaletteColours(second, first))
+                return false;
+            x += first;
+            continue;
+        }
+        switch (second) {
+        case endOfLine:
+            x = 0;
+            if (++y > height)
+                return false;
+            break;
+        case endOfPicture:
+            return true;
+        case delta:
+            if (at + 2 > stream.size())
+                return false;
+            x += stream[at];
+            y += stream[at + 1];
+            at += 2;
+            if (x > width || y >= height)
+                return false;
+            break;
+        default: {
+            // A literal run of `second` pixels, padded to a whole number of 16-bit words.
+            const std::size_t bytes = pixels.BytesFor(second);
+            if (!fitsOnLine(second) || at + bytes > stream.size() ||
+                !pixels.NamePaletteColours(stream.data() + at, second))
+                return false;
+            x += second;
+            at += bytes + bytes % 2;
+        }
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 bool BitmapFileCheck::IsWellFormed(std::span<const unsigned char> file)
@@ -144,6 +249,9 @@ bool BitmapFileCheck::IsWellFormed(std::span<const unsigned char> file)
     const std::uint64_t pixelsAt = Read32(file, 10);
     if (pixelsAt < tablesEnd || pixelsAt > file.size()) {
         return false;
+    }
+    if (IsRunLength(layout)) {
+        return RunLengthStreamIsWellFormed(file.subspan(pixelsAt), layout);
     }
     if (StrideOf(layout) * RowsOf(layout) > file.size() - pixelsAt) {
         return false;
