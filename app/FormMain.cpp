@@ -12,23 +12,60 @@
 #include "platform/ui/menus/WMenuItem.hpp"
 #include "platform/ui/windows/WBusyCursor.hpp"
 
+#include <cstdint>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
 
+// The list's columns and their widths in pixels.
 constexpr WInt nameColumn = 0;
 constexpr WInt sizeColumn = 1;
 constexpr WInt commentColumn = 2;
-constexpr WInt matrixImage = 0;
+constexpr WInt nameWidth = 100;
+constexpr WInt sizeWidth = 55;
+constexpr WInt commentWidth = 120;
 
 constexpr WLong zerosType = 1;
 constexpr WLong identityType = 2;
 constexpr WLong randomType = 3;
 
-// The list's images: a matrix, a new matrix, an information sign.
-constexpr WInt listIcons[] = {100, 102, 110};
+// The list's images, in this order in both image lists: a matrix, a new matrix, an information
+// sign. Every listed matrix shows the first.
+constexpr WInt matrixIcon = 100;
+constexpr WInt newMatrixIcon = 102;
+constexpr WInt informationIcon = 110;
+constexpr WInt listIcons[] = {matrixIcon, newMatrixIcon, informationIcon};
+constexpr WInt matrixImage = 0;
+
+// The image lists: icon sizes in pixels, images with a transparency mask, room for ten images at
+// first and five more at a time; the list view's normal (large) and small lists.
+constexpr WInt largeIconSize = 32;
+constexpr WInt smallIconSize = 16;
+constexpr WUInt maskedImages = 1;
+constexpr WInt initialImages = 10;
+constexpr WInt imagesGrowBy = 5;
+constexpr WInt normalImageList = 0;
+constexpr WInt smallImageList = 1;
+
+// The status bar's two parts, their right edges in pixels, and their texts' sunken style.
+constexpr WInt definedPart = 0;
+constexpr WInt selectedPart = 1;
+constexpr WInt statusPartEdges[] = {120, 240};
+constexpr WUInt sunkenText = 0;
+
+// The sample matrices: a square one and a column, of random values in [0, sampleScale].
+constexpr std::uint32_t sampleSize = 6;
+constexpr double sampleScale = 1.0;
+
+// A new matrix: its size as the creator form first shows it; a random one's values lie in
+// [0, randomScale], an identity has ones on its diagonal. A size of 0 keeps the matrix's own.
+const char* const newMatrixSize = "3";
+constexpr double randomScale = 10.0;
+constexpr double identityDiagonal = 1.0;
+constexpr std::uint32_t keepSize = 0;
 
 // The caption of the list's own messages.
 const char* const listCaption = "Matrix Manipulation";
@@ -57,9 +94,9 @@ WBool FormMain::FormSetUp(WObject*, WEventData*)
     if (!lv_1 || !combo_ops || !helpWizard || !GetStatusBar())
         return false;
     CreateImageLists();
-    lv_1->AddColumn("Name", 100);
-    lv_1->AddColumn("Size", 55);
-    lv_1->AddColumn("Comments", 120);
+    lv_1->AddColumn("Name", nameWidth);
+    lv_1->AddColumn("Size", sizeWidth);
+    lv_1->AddColumn("Comments", commentWidth);
     combo_ops->SetText(combo_ops->GetString(0));
     SetUpStatusBar();
     if (helpWizard->Open(this) && helpWizard->GetResult() != 0)
@@ -71,33 +108,32 @@ void FormMain::CreateImageLists()
 {
     largeImages = std::make_unique<WImageList>();
     smallImages = std::make_unique<WImageList>();
-    largeImages->Create(32, 32, 1, 10, 5);
-    smallImages->Create(16, 16, 1, 10, 5);
+    largeImages->Create(largeIconSize, largeIconSize, maskedImages, initialImages, imagesGrowBy);
+    smallImages->Create(smallIconSize, smallIconSize, maskedImages, initialImages, imagesGrowBy);
     for (WInt id : listIcons) {
         largeImages->AddIcon(WIcon(WResourceID(id)));
         smallImages->AddIcon(WIcon(WResourceID(id)));
     }
-    lv_1->SetImageList(largeImages.get(), 0);
-    lv_1->SetImageList(smallImages.get(), 1);
+    lv_1->SetImageList(largeImages.get(), normalImageList);
+    lv_1->SetImageList(smallImages.get(), smallImageList);
 }
 
 void FormMain::SetUpStatusBar()
 {
-    static const WInt partEdges[] = {120, 240};
     statusBar = GetStatusBar();
     statusBar->SetSimple(false);
-    statusBar->SetParts(2, partEdges);
-    statusBar->SetText(0, "p1", 0);
-    statusBar->SetText(1, "p2", 0);
+    statusBar->SetParts(static_cast<WInt>(std::size(statusPartEdges)), statusPartEdges);
+    statusBar->SetText(definedPart, "p1", sunkenText);
+    statusBar->SetText(selectedPart, "p2", sunkenText);
 }
 
 // One local matrix filled twice: the first listed copy keeps its own values.
 void FormMain::AddSampleMatrices()
 {
     Korvane sample;
-    sample.Randomize(6, 6, 1.0);
+    sample.Randomize(sampleSize, sampleSize, sampleScale);
     AddMatrix(sample, WString(), "Test Matrix");
-    sample.Randomize(6, 1, 1.0);
+    sample.Randomize(sampleSize, 1, sampleScale);
     AddMatrix(sample, WString(), "Test Vector");
 }
 
@@ -125,8 +161,8 @@ WInt FormMain::NewMatrix(WInt type, WString& comment)
     record.name = defaultName;
     record.comment = comment;
     record.type = type;
-    record.rows = "3";
-    record.columns = "3";
+    record.rows = newMatrixSize;
+    record.columns = newMatrixSize;
     if (!creatorForm->Open(this, &record) || creatorForm->GetResult() == 0)
         return -1;
     const WString name = record.name.IsEmpty() ? defaultName : record.name;
@@ -145,9 +181,9 @@ Korvane* FormMain::MakeMatrix(const WString& rows, const WString& columns, WLong
         const WBusyCursor busy;
         auto matrix = std::make_unique<Korvane>(r, c);
         if (type == identityType)
-            matrix->SetDiagonal(0, 0, 1.0);
+            matrix->SetDiagonal(keepSize, keepSize, identityDiagonal);
         else if (type == randomType)
-            matrix->Randomize(0, 0, 10.0);
+            matrix->Randomize(keepSize, keepSize, randomScale);
         return matrix.release();
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), listCaption, WMessageBox::IconStop);
@@ -552,8 +588,8 @@ WBool FormMain::ListChange(WObject*, WEventData*)
     defined.Sprintf("%d Defined", lv_1->GetCount());
     WString selected;
     selected.Sprintf("%d Selected", lv_1->GetSelectedCount());
-    statusBar->SetText(0, defined, 0);
-    statusBar->SetText(1, selected, 0);
+    statusBar->SetText(definedPart, defined, sunkenText);
+    statusBar->SetText(selectedPart, selected, sunkenText);
     return false;
 }
 

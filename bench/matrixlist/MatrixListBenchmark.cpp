@@ -10,9 +10,9 @@
 #include "app/FormMain.hpp"
 #include "bench/RatioReporter.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/WModalHook.hpp"
 #include "platform/ui/toolkit/WToolkit.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <benchmark/benchmark.h>
 #include <wx/frame.h>

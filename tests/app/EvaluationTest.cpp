@@ -3,7 +3,7 @@
 #include "XInput.hpp"
 
 #include "engine/Korvane.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
@@ -27,14 +27,21 @@ using Operands = std::vector<Korvane>;
 // The engine's own operation on copies of the listed matrices, for the result's bits.
 using Expected = std::function<Korvane(Operands&)>;
 
+// The listed result's name, size text and comment.
+struct Result {
+    const char* name = nullptr;
+    const char* size = nullptr;
+    const char* comment = nullptr;
+};
+
 struct Case {
     const char* title;
     const char* word;
     std::vector<Listed> listed;
     WInt first;
     WInt second;
-    // The comment of the listed result; null when nothing is listed.
-    const char* comment;
+    // The listed result; none when nothing is listed.
+    Result result;
     Expected expected;
     // The message shown, caption first; empty for none.
     std::string message;
@@ -56,72 +63,113 @@ const Listed identity{3, 3, "B", "Identity"};
 const Listed plus{3, 3, "P", "A+B"};
 const Listed minus{3, 3, "M", "C-D"};
 
+Korvane First(Operands& m)
+{
+    return m[0];
+}
+
+Korvane MinusFirst(Operands& m)
+{
+    return -m[0];
+}
+
+Korvane MinusSecond(Operands& m)
+{
+    return -m[1];
+}
+
+Korvane FirstTransposed(Operands& m)
+{
+    return Transposed(m[0]);
+}
+
+Korvane FirstInverted(Operands& m)
+{
+    return Inverted(m[0]);
+}
+
+Korvane Sum(Operands& m)
+{
+    return m[0] + m[1];
+}
+
+Korvane Difference(Operands& m)
+{
+    return m[0] - m[1];
+}
+
+Korvane SecondMinusFirst(Operands& m)
+{
+    return m[1] - m[0];
+}
+
+Korvane FirstTwice(Operands& m)
+{
+    return m[0] + m[0];
+}
+
+Korvane Product(Operands& m)
+{
+    return m[0] * m[1];
+}
+
+Korvane LeftQuotient(Operands& m)
+{
+    return LeftDivide(m[0], m[1]);
+}
+
 const std::vector<Case> decisionTable = {
     // No operand: only the empty word says anything.
-    {"CopyOfNothing", "copy", {a33}, -1, -1, nullptr, {}, ""},
-    {"AddOfNothing", "add", {a33}, -1, -1, nullptr, {}, ""},
-    {"SubOfNothing", "sub", {a33}, -1, -1, nullptr, {}, ""},
-    {"MulOfNothing", "mul", {a33}, -1, -1, nullptr, {}, ""},
-    {"DivOfNothing", "div", {a33}, -1, -1, nullptr, {}, ""},
-    {"XpsOfNothing", "xps", {a33}, -1, -1, nullptr, {}, ""},
-    {"InvOfNothing", "inv", {a33}, -1, -1, nullptr, {}, ""},
-    {"NoWordNoOperand", "", {a33}, -1, -1, nullptr, {}, nullOperation},
+    {"CopyOfNothing", "copy", {a33}, -1, -1, {}, {}, ""},
+    {"AddOfNothing", "add", {a33}, -1, -1, {}, {}, ""},
+    {"SubOfNothing", "sub", {a33}, -1, -1, {}, {}, ""},
+    {"MulOfNothing", "mul", {a33}, -1, -1, {}, {}, ""},
+    {"DivOfNothing", "div", {a33}, -1, -1, {}, {}, ""},
+    {"XpsOfNothing", "xps", {a33}, -1, -1, {}, {}, ""},
+    {"InvOfNothing", "inv", {a33}, -1, -1, {}, {}, ""},
+    {"NoWordNoOperand", "", {a33}, -1, -1, {}, {}, nullOperation},
     // One operand.
-    {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, "Random", [](Operands& m) { return m[0]; }, ""},
-    {"AddOfOne", "add", {a33}, 0, -1, "A", [](Operands& m) { return m[0]; }, ""},
-    {"SubOfOne", "sub", {a33}, 0, -1, "-A", [](Operands& m) { return -m[0]; }, ""},
-    {"SubOfSigned", "sub", {plus}, 0, -1, "-(A+B)", [](Operands& m) { return -m[0]; }, ""},
-    {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, "-B", [](Operands& m) { return -m[1]; }, ""},
-    {"MulOfOne", "mul", {a33}, 0, -1, nullptr, {}, needsTwo},
-    {"DivOfOne", "div", {a33}, -1, 0, nullptr, {}, needsTwo},
+    {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, {"B", "[4x2]", "Random"}, First, ""},
+    {"AddOfOne", "add", {a33}, 0, -1, {"B", "[3x3]", "A"}, First, ""},
+    {"SubOfOne", "sub", {a33}, 0, -1, {"B", "[3x3]", "-A"}, MinusFirst, ""},
+    {"SubOfSigned", "sub", {plus}, 0, -1, {"B", "[3x3]", "-(A+B)"}, MinusFirst, ""},
+    {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, {"C", "[3x3]", "-B"}, MinusSecond, ""},
+    {"MulOfOne", "mul", {a33}, 0, -1, {}, {}, needsTwo},
+    {"DivOfOne", "div", {a33}, -1, 0, {}, {}, needsTwo},
     {"XpsOfTestMatrix",
      "xps",
      {{6, 2, "A", "Test Matrix"}},
      0,
      -1,
-     "~Test Matrix",
-     [](Operands& m) { return Transposed(m[0]); },
+     {"B", "[2x6]", "~Test Matrix"},
+     FirstTransposed,
      ""},
-    {"XpsOfSigned", "xps", {minus}, 0, -1, "~(C-D)", [](Operands& m) { return Transposed(m[0]); }, ""},
-    {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, nullptr, {}, ""},
-    {"InvOfOne", "inv", {a33}, 0, -1, "!A", [](Operands& m) { return Inverted(m[0]); }, ""},
-    {"InvOfSigned", "inv", {plus}, 0, -1, "!(A+B)", [](Operands& m) { return Inverted(m[0]); }, ""},
-    {"InvOfNonSquare", "inv", {{2, 3, "A", ""}}, 0, -1, "!A", [](Operands& m) { return Inverted(m[0]); }, ""},
-    {"NoWordOneOperand", "", {a33}, 0, -1, nullptr, {}, nullOperation},
+    {"XpsOfSigned", "xps", {minus}, 0, -1, {"B", "[3x3]", "~(C-D)"}, FirstTransposed, ""},
+    {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, {}, {}, ""},
+    {"InvOfOne", "inv", {a33}, 0, -1, {"B", "[3x3]", "!A"}, FirstInverted, ""},
+    {"InvOfSigned", "inv", {plus}, 0, -1, {"B", "[3x3]", "!(A+B)"}, FirstInverted, ""},
+    {"InvOfNonSquare", "inv", {{2, 3, "A", ""}}, 0, -1, {"B", "[2x3]", "!A"}, FirstInverted, ""},
+    {"NoWordOneOperand", "", {a33}, 0, -1, {}, {}, nullOperation},
     // Two operands.
-    {"CopyOfTwo", "copy", {a33, b33}, 0, 1, nullptr, {}, needsOne},
-    {"XpsOfTwo", "xps", {a33, b33}, 0, 1, nullptr, {}, needsOne},
-    {"InvOfTwo", "inv", {a33, b33}, 0, 1, nullptr, {}, needsOne},
-    {"AddNameAndComment", "add", {a33, identity}, 0, 1, "A+Identity", [](Operands& m) { return m[0] + m[1]; }, ""},
-    {"MulNameAndComment", "mul", {a33, identity}, 0, 1, "A*Identity", [](Operands& m) { return m[0] * m[1]; }, ""},
-    {"SubOfTwoSigned", "sub", {plus, minus}, 0, 1, "A+B-C-D", [](Operands& m) { return m[0] - m[1]; }, ""},
-    {"AddOfTwoSigned", "add", {plus, minus}, 0, 1, "A+B+C-D", [](Operands& m) { return m[0] + m[1]; }, ""},
-    {"MulOfTwoSigned", "mul", {plus, minus}, 0, 1, "(A+B)*(C-D)", [](Operands& m) { return m[0] * m[1]; }, ""},
-    {"MulOfTheSecondSigned", "mul", {a33, minus}, 0, 1, "A*(C-D)", [](Operands& m) { return m[0] * m[1]; }, ""},
-    {"DivOfTwo", "div", {a33, {3, 2, "B", ""}}, 0, 1, "A/B", [](Operands& m) { return LeftDivide(m[0], m[1]); }, ""},
-    {"DivOfTwoSigned",
-     "div",
-     {plus, minus},
-     0,
-     1,
-     "(A+B)/(C-D)",
-     [](Operands& m) { return LeftDivide(m[0], m[1]); },
-     ""},
-    {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, "B-A", [](Operands& m) { return m[1] - m[0]; }, ""},
-    {"TheSameItemInBothSlots", "add", {a33}, 0, 0, "A+A", [](Operands& m) { return m[0] + m[0]; }, ""},
-    {"EmptyInnerSizes",
-     "mul",
-     {{2, 0, "A", ""}, {0, 3, "B", ""}},
-     0,
-     1,
-     "A*B",
-     [](Operands& m) { return m[0] * m[1]; },
-     ""},
-    {"NoWordTwoOperands", "", {a33, b33}, 0, 1, nullptr, {}, nullOperation},
+    {"CopyOfTwo", "copy", {a33, b33}, 0, 1, {}, {}, needsOne},
+    {"XpsOfTwo", "xps", {a33, b33}, 0, 1, {}, {}, needsOne},
+    {"InvOfTwo", "inv", {a33, b33}, 0, 1, {}, {}, needsOne},
+    {"AddNameAndComment", "add", {a33, identity}, 0, 1, {"C", "[3x3]", "A+Identity"}, Sum, ""},
+    {"MulNameAndComment", "mul", {a33, identity}, 0, 1, {"C", "[3x3]", "A*Identity"}, Product, ""},
+    {"SubOfTwoSigned", "sub", {plus, minus}, 0, 1, {"C", "[3x3]", "A+B-C-D"}, Difference, ""},
+    {"AddOfTwoSigned", "add", {plus, minus}, 0, 1, {"C", "[3x3]", "A+B+C-D"}, Sum, ""},
+    {"MulOfTwoSigned", "mul", {plus, minus}, 0, 1, {"C", "[3x3]", "(A+B)*(C-D)"}, Product, ""},
+    {"MulOfTheSecondSigned", "mul", {a33, minus}, 0, 1, {"C", "[3x3]", "A*(C-D)"}, Product, ""},
+    {"DivOfTwo", "div", {a33, {3, 2, "B", ""}}, 0, 1, {"C", "[3x2]", "A/B"}, LeftQuotient, ""},
+    {"DivOfTwoSigned", "div", {plus, minus}, 0, 1, {"C", "[3x3]", "(A+B)/(C-D)"}, LeftQuotient, ""},
+    {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, {"C", "[3x3]", "B-A"}, SecondMinusFirst, ""},
+    {"TheSameItemInBothSlots", "add", {a33}, 0, 0, {"B", "[3x3]", "A+A"}, FirstTwice, ""},
+    {"EmptyInnerSizes", "mul", {{2, 0, "A", ""}, {0, 3, "B", ""}}, 0, 1, {"C", "[2x3]", "A*B"}, Product, ""},
+    {"NoWordTwoOperands", "", {a33, b33}, 0, 1, {}, {}, nullOperation},
     // Mismatched sizes add nothing and say nothing.
-    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, nullptr, {}, ""},
-    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, nullptr, {}, ""},
-    {"DivOfUnequalRowCounts", "div", {{2, 2, "A", ""}, {3, 1, "B", ""}}, 0, 1, nullptr, {}, ""},
+    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, {}, {}, ""},
+    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, {}, {}, ""},
+    {"DivOfUnequalRowCounts", "div", {{2, 2, "A", ""}, {3, 1, "B", ""}}, 0, 1, {}, {}, ""},
 };
 
 class DecisionTable : public MainWindowTest, public testing::WithParamInterface<Case> {};
@@ -151,7 +199,7 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
     for (WInt i = 0; i < static_cast<WInt>(c.listed.size()); ++i)
         EXPECT_TRUE(SameBits(before[i], MatrixAt(i))) << "operand " << i << " is left as it was";
     const WInt count = static_cast<WInt>(c.listed.size());
-    if (!c.comment) {
+    if (!c.result.name) {
         EXPECT_EQ(form->lv_1->GetCount(), count) << "nothing is listed";
         EXPECT_EQ(form->firstSlot, c.first);
         EXPECT_EQ(form->secondSlot, c.second);
@@ -160,16 +208,15 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
         return;
     }
     ASSERT_EQ(form->lv_1->GetCount(), count + 1);
-    const std::string defaultName(1, static_cast<char>('A' + count));
-    EXPECT_EQ(NameAt(count), defaultName);
-    EXPECT_EQ(CommentAt(count), c.comment);
+    EXPECT_EQ(NameAt(count), c.result.name);
+    EXPECT_EQ(CommentAt(count), c.result.comment);
     Operands operands = before;
     const Korvane expected = c.expected(operands);
     EXPECT_TRUE(SameBits(expected, MatrixAt(count)));
-    EXPECT_EQ(form->lv_1->GetItemText(count, 1), FormMain::SizeText(expected));
+    EXPECT_EQ(form->lv_1->GetItemText(count, 1), WString(c.result.size));
     EXPECT_EQ(form->firstSlot, count);
     EXPECT_EQ(form->secondSlot, -1);
-    EXPECT_EQ(form->textb_A->GetText().Std(), defaultName);
+    EXPECT_EQ(form->textb_A->GetText().Std(), c.result.name);
     EXPECT_EQ(form->textb_B->GetText().Std(), "");
     auto* list = dynamic_cast<wxListCtrl*>(Native(form->lv_1));
     ASSERT_NE(list, nullptr);

@@ -6,7 +6,7 @@
 #include "app/FormInfo.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include "platform/ui/windows/WWindow.hpp"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 
 #include <X11/keysym.h>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "app/ApplicationClass.hpp"
 #include "app/FormVal.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/sheet/SheetGrid.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

@@ -5,7 +5,7 @@
 #include "app/ApplicationClass.hpp"
 #include "platform/ui/controls/WStatusBar.hpp"
 #include "platform/ui/menus/WMenuItem.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdk.h>

@@ -5,7 +5,7 @@
 #include "ModalScript.hpp"
 
 #include "engine/Korvane.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

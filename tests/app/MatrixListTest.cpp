@@ -9,7 +9,7 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/controls/WStatusBar.hpp"
 #include "platform/ui/forms/WMessageBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

@@ -5,7 +5,7 @@
 #include "app/FormMain.hpp"
 #include "app/WinMain.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/window.h>

@@ -9,9 +9,9 @@
 #include "platform/core/fonts/FontFamily.hpp"
 #include "platform/core/layout/DialogBaseUnits.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include "platform/ui/windows/WFont.hpp"
 
 #include <gtest/gtest.h>

@@ -370,9 +370,7 @@ TEST(KorvaneTest, SeedComesFromDaySecondAndMilliseconds)
     SeedRandom();
     const double first = RandomValue(32767.0);
     WTime::SetClockSource(nullptr);
-    std::uint32_t state = 31 * 1000 + 999 + 59;
-    state = state * 1103515245u + 12345u;
-    EXPECT_EQ(first, static_cast<double>((state >> 16) & 0x7FFF));
+    EXPECT_EQ(first, 15161.0) << "the first draw after the seed 31 * 1000 + 999 + 59";
 }
 
 TEST(KorvaneTest, SizesOfTooManyElementsAreRefusedLeavingTheMatrixUnchanged)

@@ -6,7 +6,7 @@
 #include "help/TabForm3.hpp"
 #include "help/TabForm6.hpp"
 #include "help/TabForm7.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/font.h>
 #include <wx/statbmp.h>

@@ -4,7 +4,7 @@
 #include "ModalScript.hpp"
 
 #include "help/HelpWizard.hpp"
-#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/wizard/WPropertySheetItem.hpp"
 
 #include <gdk/gdkkeysyms.h>

@@ -1,4 +1,4 @@
-#include "platform/core/text/AcceleratorLabel.hpp"
+#include "platform/core/resources/AcceleratorLabel.hpp"
 
 #include <gtest/gtest.h>
 

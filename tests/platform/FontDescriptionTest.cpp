@@ -6,24 +6,25 @@ namespace {
 
 TEST(FontDescription, ReadsSizeFaceAndAttribute)
 {
-    const auto plain = FontDescription::Parse("8.MS Sans Serif");
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->points, 8);
-    EXPECT_EQ(plain->face, "MS Sans Serif");
-    EXPECT_FALSE(plain->bold);
-    EXPECT_FALSE(plain->italic);
-
-    const auto bold = FontDescription::Parse("14.MS Sans Serif.Bold");
-    ASSERT_TRUE(bold);
-    EXPECT_EQ(bold->points, 14);
-    EXPECT_EQ(bold->face, "MS Sans Serif");
-    EXPECT_TRUE(bold->bold);
-    EXPECT_FALSE(bold->italic);
-
-    const auto italic = FontDescription::Parse("8.MS Sans Serif.italic");
-    ASSERT_TRUE(italic);
-    EXPECT_FALSE(italic->bold);
-    EXPECT_TRUE(italic->italic);
+    const struct {
+        const char* text;
+        int points;
+        const char* face;
+        bool bold;
+        bool italic;
+    } cases[] = {
+        {"8.MS Sans Serif", 8, "MS Sans Serif", false, false},
+        {"14.MS Sans Serif.Bold", 14, "MS Sans Serif", true, false},
+        {"8.MS Sans Serif.italic", 8, "MS Sans Serif", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto font = FontDescription::Parse(c.text);
+        ASSERT_TRUE(font) << c.text;
+        EXPECT_EQ(font->points, c.points) << c.text;
+        EXPECT_EQ(font->face, c.face) << c.text;
+        EXPECT_EQ(font->bold, c.bold) << c.text;
+        EXPECT_EQ(font->italic, c.italic) << c.text;
+    }
 }
 
 TEST(FontDescription, RefusesTextsThatAreNoDescription)

@@ -2,7 +2,7 @@
 
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/forms/WModelessDialog.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

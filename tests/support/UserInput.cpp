@@ -1,7 +1,7 @@
 #include "UserInput.hpp"
 
 #include "GuiTest.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/textctrl.h>

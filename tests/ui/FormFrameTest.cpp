@@ -5,7 +5,7 @@
 #include "platform/ui/controls/WTextBox.hpp"
 #include "platform/ui/forms/FormFrame.hpp"
 #include "platform/ui/forms/WModelessDialog.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "platform/core/layout/DialogBaseUnits.hpp"
 #include "platform/ui/controls/WCommandButton.hpp"
 #include "platform/ui/controls/WTextBox.hpp"
-#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/UpDownArrows.hpp"
 #include "platform/ui/windows/WFont.hpp"

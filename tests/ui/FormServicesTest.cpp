@@ -6,7 +6,7 @@
 #include "platform/ui/controls/WCommandButton.hpp"
 #include "platform/ui/controls/WOleContainer.hpp"
 #include "platform/ui/controls/WStatusBar.hpp"
-#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 
 #include <gtest/gtest.h>
 #include <wx/display.h>

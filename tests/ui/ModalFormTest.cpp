@@ -3,7 +3,7 @@
 #include "TestForms.hpp"
 
 #include "platform/ui/controls/WCommandButton.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

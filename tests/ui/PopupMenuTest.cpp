@@ -1,8 +1,8 @@
 #include "MainPartsFixture.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
+#include "platform/ui/menus/MenuNative.hpp"
 #include "platform/ui/menus/WPopupMenu.hpp"
-#include "platform/ui/native/MenuNative.hpp"
 
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>

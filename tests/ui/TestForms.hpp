@@ -3,7 +3,7 @@
 #include "UiTestResources.hpp"
 #include "platform/ui/forms/WDialog.hpp"
 #include "platform/ui/forms/WModelessDialog.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 
 #include "platform/ui/controls/WTextBox.hpp"
 #include "platform/ui/controls/WUpDown.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>

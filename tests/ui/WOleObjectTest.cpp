@@ -6,8 +6,8 @@
 #include "platform/ui/controls/WOleContainer.hpp"
 #include "platform/ui/controls/WOleObject.hpp"
 #include "platform/ui/forms/WModelessDialog.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/sheet/SheetGrid.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtest/gtest.h>
 

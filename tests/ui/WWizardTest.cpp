@@ -4,7 +4,7 @@
 #include "UiTestResources.hpp"
 
 #include "platform/core/events/WPropertySheetEventData.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include "platform/ui/wizard/WPropertySheetInfo.hpp"
 #include "platform/ui/wizard/WPropertySheetItem.hpp"
 #include "platform/ui/wizard/WWizard.hpp"

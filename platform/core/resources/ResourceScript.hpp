@@ -28,10 +28,7 @@ public:
     const RcDataResource* FindRcData(std::string_view name) const;
 
     const std::vector<DialogTemplate>& Dialogs() const { return _dialogs; }
-    const std::vector<MenuTemplate>& Menus() const { return _menus; }
-    const std::vector<AcceleratorTable>& AcceleratorTables() const { return _acceleratorTables; }
     const std::vector<ImageResource>& Icons() const { return _icons; }
-    const std::vector<ImageResource>& Bitmaps() const { return _bitmaps; }
     const std::vector<RcDataResource>& RcData() const { return _rcData; }
 
     // Every file the script names, each once: those of the icons, then the bitmaps, then RCDATA.

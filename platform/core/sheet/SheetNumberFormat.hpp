@@ -25,8 +25,6 @@ public:
 
     std::string Display(double value) const;
 
-    Kind GetKind() const { return kind; }
-    int GetDecimals() const { return decimals; }
     bool operator==(const SheetNumberFormat&) const = default;
 
 private:

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/events/WEventGenerator.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
 
 #include <thread>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/WButton.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 WBool WButton::SetState(WBool)
 {

@@ -1,5 +1,5 @@
 #include "platform/ui/controls/WCheckBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/checkbox.h>
 

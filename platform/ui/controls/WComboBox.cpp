@@ -1,6 +1,6 @@
 #include "platform/ui/controls/WComboBox.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include <wx/choice.h>
 
 namespace {

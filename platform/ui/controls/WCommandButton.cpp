@@ -1,6 +1,6 @@
 #include "platform/ui/controls/WCommandButton.hpp"
 
-#include "platform/ui/native/FormNative.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 
 #include <wx/button.h>
 

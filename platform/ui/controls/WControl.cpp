@@ -1,6 +1,6 @@
 #include "platform/ui/controls/WControl.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/window.h>
 

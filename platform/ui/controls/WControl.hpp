@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/layout/ResizeRule.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/application/WResourceID.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
+#include "platform/core/resources/WResourceID.hpp"
 #include "platform/ui/windows/WWindow.hpp"
 
 // A control of a form. The form's template makes the native control; the control object

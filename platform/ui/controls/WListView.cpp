@@ -3,9 +3,9 @@
 #include "platform/core/events/WListViewLabelEditData.hpp"
 #include "platform/ui/dragdrop/FormatDragSource.hpp"
 #include "platform/ui/images/WImageList.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeImageList.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>

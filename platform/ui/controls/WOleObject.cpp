@@ -5,9 +5,9 @@
 #include "platform/ui/controls/WOleContainer.hpp"
 #include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/forms/WMessageBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/WOleControl.hpp"
 #include "platform/ui/toolkit/WOleControlRegistry.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/window.h>
 

@@ -1,5 +1,5 @@
 #include "platform/ui/controls/WOptionButton.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/radiobut.h>

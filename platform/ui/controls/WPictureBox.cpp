@@ -1,6 +1,6 @@
 #include "platform/ui/controls/WPictureBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/NativeImage.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/statbmp.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/WPictureButton.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/NativeImage.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include <gtk/gtk.h>
 #include <wx/bitmap.h>
 #include <wx/button.h>

@@ -1,7 +1,7 @@
 #include "platform/ui/controls/WStatusBar.hpp"
 
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/statusbr.h>
 

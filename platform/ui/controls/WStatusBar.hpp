@@ -21,7 +21,6 @@ public:
     // A simple bar shows one empty field across its width; a multi-part bar shows its parts,
     // whose texts it keeps while it is simple.
     WBool SetSimple(WBool simple);
-    WBool GetSimple() const { return _simple; }
     // The parts' right edges in pixels from the bar's left; -1 for the last one reaches the
     // right end. At most 255 parts.
     WBool SetParts(WInt count, const WInt* rightEdges);

@@ -1,8 +1,8 @@
 #include "platform/ui/controls/WTabControl.hpp"
 
 #include "platform/core/layout/DialogBaseUnits.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <wx/notebook.h>
 #include <wx/panel.h>

@@ -1,8 +1,8 @@
 #include "platform/ui/controls/WTextBox.hpp"
 
 #include "platform/core/controls/DigitFilter.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <wx/textctrl.h>
 #include <wx/valtext.h>

@@ -1,8 +1,8 @@
 #include "platform/ui/controls/WUpDown.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/UpDownArrows.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <wx/spinbutt.h>
 

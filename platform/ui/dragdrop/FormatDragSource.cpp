@@ -1,7 +1,7 @@
 #include "platform/ui/dragdrop/FormatDragSource.hpp"
 
 #include "platform/core/dragdrop/DragPayload.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include <wx/window.h>
 
 #include <wx/dnd.h>
 

@@ -1,7 +1,7 @@
 #include "platform/ui/forms/WDialog.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/WModalRun.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/toplevel.h>
 

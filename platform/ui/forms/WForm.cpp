@@ -2,19 +2,19 @@
 
 #include "platform/core/forms/WDataTransfer.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/resources/WindowStyle.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/controls/WButton.hpp"
 #include "platform/ui/controls/WControl.hpp"
 #include "platform/ui/controls/WStatusBar.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/forms/WMessageBox.hpp"
+#include "platform/ui/menus/MenuNative.hpp"
 #include "platform/ui/menus/WMenu.hpp"
-#include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/MenuNative.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/WImages.hpp"
 #include "platform/ui/toolkit/WTemplateControls.hpp"
-#include "platform/ui/windows/WindowStyle.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -170,7 +170,7 @@ WNativeWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WMod
     _client = NativeHandle(client);
     const WFont font(dialog.fontFace, dialog.fontPoints, dialog.fontWeight >= 600, dialog.fontItalic);
     client->SetFont(font.ToNative());
-    const WTemplateControls controls(client, font, resources);
+    const WTemplateControls controls(client, font.ToNative(), resources);
     _units = controls.Units();
     const wxRect area = controls.ToPixels(dialog.rect);
     if (native == client)

@@ -2,8 +2,8 @@
 
 #include "platform/core/forms/WNamedObjects.hpp"
 #include "platform/core/layout/DialogBaseUnits.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/application/WResourceID.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
+#include "platform/core/resources/WResourceID.hpp"
 #include "platform/ui/windows/WWindow.hpp"
 
 #include <memory>
@@ -70,7 +70,7 @@ public:
     // The panel the template's controls live in; null while there is no window.
     WNativeWindow* GetClientHandle() const override;
     // The top-level window of the form, null for a child form; defined in
-    // platform/ui/native/FormNative.hpp.
+    // platform/ui/forms/FormNative.hpp.
     auto GetFrameNative() const;
     WWindow* GetParentWindow() const { return _parent; }
     // Makes a child form a child of another window: of a form's client area, else of the

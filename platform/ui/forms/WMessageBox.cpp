@@ -1,7 +1,7 @@
 #include "platform/ui/forms/WMessageBox.hpp"
 
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/WModalRun.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 #include "platform/ui/windows/WWindow.hpp"
 
 #include <wx/artprov.h>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/core/WTypes.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/application/WResourceID.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
+#include "platform/core/resources/WResourceID.hpp"
 
 #include <memory>
 

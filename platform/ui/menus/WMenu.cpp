@@ -1,9 +1,9 @@
 #include "platform/ui/menus/WMenu.hpp"
 
+#include "platform/core/resources/AcceleratorLabel.hpp"
 #include "platform/core/resources/EmbeddedResources.hpp"
-#include "platform/core/text/AcceleratorLabel.hpp"
 #include "platform/ui/application/WApplication.hpp"
-#include "platform/ui/native/MenuNative.hpp"
+#include "platform/ui/menus/MenuNative.hpp"
 
 #include <wx/frame.h>
 #include <wx/menu.h>

@@ -2,8 +2,8 @@
 
 #include "platform/core/resources/AcceleratorTable.hpp"
 #include "platform/core/resources/MenuEntry.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/application/WResourceID.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
+#include "platform/core/resources/WResourceID.hpp"
 #include "platform/ui/menus/WMenuItem.hpp"
 
 #include <memory>

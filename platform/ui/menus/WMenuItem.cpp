@@ -1,7 +1,7 @@
 #include "platform/ui/menus/WMenuItem.hpp"
 
+#include "platform/ui/menus/MenuNative.hpp"
 #include "platform/ui/menus/WMenu.hpp"
-#include "platform/ui/native/MenuNative.hpp"
 
 #include <gtk/gtk.h>
 #include <wx/menu.h>

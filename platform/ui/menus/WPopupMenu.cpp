@@ -3,8 +3,8 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/MenuNative.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/menus/MenuNative.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/app.h>
 #include <wx/menu.h>

@@ -1,6 +1,7 @@
 #include "platform/ui/sheet/SheetGrid.hpp"
 
 #include "platform/ui/sheet/SheetCellEditor.hpp"
+#include "platform/ui/toolkit/WOleControlRegistry.hpp"
 
 #include <wx/dcclient.h>
 #include <wx/textctrl.h>
@@ -52,6 +53,13 @@ WOleControl* SheetGrid::Create(wxWindow* parent, const wxRect& rect, const OleSt
     std::optional<SheetNumberFormat> format = SheetNumberFormat::FromText(formatText.value_or("General"));
     return new SheetGrid(parent, rect, format.value_or(SheetNumberFormat::General()));
 }
+
+namespace {
+
+// The sheet stands in for the spreadsheet control wherever a form embeds it.
+[[maybe_unused]] const bool installed = WOleControlRegistry::Install("VCF1.VCF1Ctrl.1", &SheetGrid::Create);
+
+} // namespace
 
 void SheetGrid::SetTabStop(bool stop)
 {

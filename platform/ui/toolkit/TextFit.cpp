@@ -1,7 +1,6 @@
 #include "platform/ui/toolkit/TextFit.hpp"
 
 #include "platform/core/fonts/FontFamily.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 
 #include <algorithm>
 #include <gtk/gtk.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/application/WModuleHandle.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
 
 #include <wx/bitmap.h>
 #include <wx/iconbndl.h>

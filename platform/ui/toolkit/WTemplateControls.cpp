@@ -1,11 +1,11 @@
 #include "platform/ui/toolkit/WTemplateControls.hpp"
 
 #include "platform/core/resources/DialogControl.hpp"
-#include "platform/ui/toolkit/NativeFont.hpp"
+#include "platform/core/resources/WindowStyle.hpp"
 #include "platform/ui/toolkit/TextFit.hpp"
 #include "platform/ui/toolkit/UpDownArrows.hpp"
 #include "platform/ui/toolkit/WImages.hpp"
-#include "platform/ui/windows/WindowStyle.hpp"
+#include <wx/font.h>
 
 #include <gtk/gtk.h>
 #include <wx/button.h>
@@ -114,8 +114,8 @@ DialogBaseUnits BaseUnitsOf(wxWindow* window, const wxFont& font)
 
 } // namespace
 
-WTemplateControls::WTemplateControls(wxWindow* client, const WFont& font, WModuleHandle module)
-    : _client(client), _module(module), _units(BaseUnitsOf(client, font.ToNative()))
+WTemplateControls::WTemplateControls(wxWindow* client, const wxFont& font, WModuleHandle module)
+    : _client(client), _module(module), _units(BaseUnitsOf(client, font))
 {
 }
 

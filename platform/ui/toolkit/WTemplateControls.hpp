@@ -1,11 +1,11 @@
 #pragma once
 
 #include "platform/core/layout/DialogBaseUnits.hpp"
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/windows/WFont.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
 
 struct DialogControl;
 struct DialogRect;
+class wxFont;
 class wxWindow;
 class wxRect;
 
@@ -15,7 +15,7 @@ class wxRect;
 // Internal to platform/ui.
 class WTemplateControls {
 public:
-    WTemplateControls(wxWindow* client, const WFont& font, WModuleHandle module);
+    WTemplateControls(wxWindow* client, const wxFont& font, WModuleHandle module);
 
     wxRect ToPixels(const DialogRect& rect) const;
     const DialogBaseUnits& Units() const { return _units; }

@@ -21,8 +21,6 @@ public:
 
     const std::string& GetFace() const { return _face; }
     WInt GetPointSize() const { return _points; }
-    WBool IsBold() const { return _bold; }
-    WBool IsItalic() const { return _italic; }
 
     WNativeFont ToNative() const;
 

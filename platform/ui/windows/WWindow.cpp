@@ -2,13 +2,13 @@
 
 #include "platform/core/events/WDragDropEventData.hpp"
 #include "platform/ui/dragdrop/FormatDropTarget.hpp"
+#include "platform/ui/forms/FormNative.hpp"
 #include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/menus/WPopupMenu.hpp"
-#include "platform/ui/native/FormNative.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/TextFit.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 
 #include <unordered_map>
 
@@ -18,6 +18,37 @@ std::unordered_map<const wxWindow*, WWindow*>& Registry()
 {
     static std::unordered_map<const wxWindow*, WWindow*> registry;
     return registry;
+}
+
+// What takes a drop of the format onto the window: the window while it exists.
+FormatDropTarget::Receiver DropInto(WWindow* window, const WString& format)
+{
+    if (!window)
+        return {};
+    return [window, format](const WString& text) { window->Dropped(format, text); };
+}
+
+FormatDropTarget* DropTargetOf(const WWindow& window, const WString& format)
+{
+    return new FormatDropTarget(
+        [link = window.NativeLink(), format](wxCoord, wxCoord) { return DropInto(*link, format); }, format);
+}
+
+// Drops onto a container, handed to its child under the point that takes the format. GTK looks
+// for a drop site from the topmost widget under the pointer up through its parents, so a sibling
+// drawn over a window (a group box around it) would otherwise swallow them.
+FormatDropTarget* ChildrenDropTargetOf(wxWindow* container, const WString& format)
+{
+    return new FormatDropTarget(
+        [container, format](wxCoord x, wxCoord y) -> FormatDropTarget::Receiver {
+            for (wxWindow* child : container->GetChildren()) {
+                WWindow* const window = WindowOf(child);
+                if (window && child->IsShown() && child->GetRect().Contains(x, y) && window->GetDropFormat() == format)
+                    return DropInto(window, format);
+            }
+            return {};
+        },
+        format);
 }
 
 } // namespace
@@ -204,10 +235,10 @@ WBool WWindow::SetDropFormat(const WString& format)
     if (!_native)
         return false;
     _dropFormat = format;
-    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : new FormatDropTarget(*this, format));
+    GetNative()->SetDropTarget(format.IsEmpty() ? nullptr : DropTargetOf(*this, format));
     wxWindow* const container = GetNative()->GetParent();
     if (!format.IsEmpty() && container && !container->GetDropTarget())
-        container->SetDropTarget(FormatDropTarget::ForChildrenOf(container, format));
+        container->SetDropTarget(ChildrenDropTargetOf(container, format));
     return true;
 }
 

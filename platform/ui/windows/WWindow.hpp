@@ -8,7 +8,7 @@
 #include <memory>
 
 // The toolkit's window behind a platform window. It is opaque here: only platform/ui, through
-// platform/ui/native/NativeWindow.hpp, knows what it is.
+// platform/ui/windows/NativeWindow.hpp, knows what it is.
 class WNativeWindow;
 class WPopupMenu;
 
@@ -60,7 +60,7 @@ public:
     static void SetTabOrder(WInt count, WWindow* const* windows);
 
     // The platform's and the tests' way to the native window; null while there is none. Defined
-    // in platform/ui/native/NativeWindow.hpp, so that only code that may see the toolkit has it.
+    // in platform/ui/windows/NativeWindow.hpp, so that only code that may see the toolkit has it.
     auto GetNative() const;
     WBool HasWindow() const { return _native != nullptr; }
     // The native window that holds the controls of the window's template, null for a window

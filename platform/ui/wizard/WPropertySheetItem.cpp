@@ -3,9 +3,9 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/WTemplateControls.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/panel.h>
 
@@ -27,7 +27,7 @@ WBool WPropertySheetItem::CreatePageWindow(WWindow* sheet, WInt pageIndex, WNati
     if (dialog) {
         const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
         page->SetFont(font.ToNative());
-        const WTemplateControls controls(page, font, resources);
+        const WTemplateControls controls(page, font.ToNative(), resources);
         page->SetSize(wxRect(wxPoint(0, 0), controls.ToPixels(dialog->rect).GetSize()));
         for (const DialogControl& control : dialog->controls)
             controls.Create(control);

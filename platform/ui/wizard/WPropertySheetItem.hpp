@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/application/WModuleHandle.hpp"
-#include "platform/ui/application/WResourceID.hpp"
+#include "platform/core/resources/WModuleHandle.hpp"
+#include "platform/core/resources/WResourceID.hpp"
 #include "platform/ui/windows/WWindow.hpp"
 
 // A page of a property sheet. Its window is made from its record's template the first time the

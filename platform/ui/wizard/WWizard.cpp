@@ -4,12 +4,12 @@
 #include "platform/core/resources/EmbeddedResources.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
-#include "platform/ui/native/WNativeBinding.hpp"
 #include "platform/ui/toolkit/NativeFont.hpp"
 #include "platform/ui/toolkit/NativeImage.hpp"
 #include "platform/ui/toolkit/WModalRun.hpp"
 #include "platform/ui/toolkit/WTemplateControls.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
+#include "platform/ui/windows/WNativeBinding.hpp"
 #include "platform/ui/wizard/WPropertySheetItem.hpp"
 
 #include <wx/button.h>
@@ -42,7 +42,7 @@ wxSize PageAreaSize(const std::vector<WPropertySheetInfo>& pages, wxWindow* host
         if (!dialog)
             continue;
         const WFont font(dialog->fontFace, dialog->fontPoints, dialog->fontWeight >= 600, dialog->fontItalic);
-        area.IncTo(WTemplateControls(host, font, resources).ToPixels(dialog->rect).GetSize());
+        area.IncTo(WTemplateControls(host, font.ToNative(), resources).ToPixels(dialog->rect).GetSize());
     }
     return area;
 }
@@ -63,7 +63,7 @@ struct WWizard::Native {
 
 void WWizard::Native::AddButtons(wxPanel* client, wxSizer* column, WBool hasHelp)
 {
-    const WTemplateControls units(client, WFont("8.MS Sans Serif"), WApplication::Resolve(nullptr));
+    const WTemplateControls units(client, WFont("8.MS Sans Serif").ToNative(), WApplication::Resolve(nullptr));
     const wxSize size = units.ToPixels(buttonSize).GetSize();
     const int space = units.ToPixels(gap).GetWidth();
     auto button = [&](const char* label) { return new wxButton(client, wxID_ANY, label, wxDefaultPosition, size); };

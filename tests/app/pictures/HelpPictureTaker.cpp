@@ -14,7 +14,7 @@
 #include "platform/ui/controls/WComboBox.hpp"
 #include "platform/ui/controls/WListView.hpp"
 #include "platform/ui/controls/WTextBox.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <X11/keysym.h>
 #include <wx/listctrl.h>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ui/forms/WForm.hpp"
-#include "platform/ui/native/NativeWindow.hpp"
+#include "platform/ui/windows/NativeWindow.hpp"
 
 #include <wx/frame.h>
 
