@@ -1,3 +1,4 @@
+#include "ListItemPicture.hpp"
 #include "MainWindowTest.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
@@ -10,6 +11,7 @@
 #include <X11/keysym.h>
 #include <gdk/gdk.h>
 #include <gtest/gtest.h>
+#include <wx/imaglist.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -37,6 +39,18 @@ constexpr MenuPath operatorsTranspose{4, 4, true};
 constexpr MenuPath operatorsInvert{4, 5, true};
 constexpr MenuPath properties{7, 0, false};
 
+// The list's views by the keys that choose them, and the image size each shows.
+struct ViewByKey {
+    unsigned long key;
+    WInt view;
+    const char* name;
+    int imageSize;
+};
+constexpr ViewByKey viewsByKey[] = {{XK_F6, WListView::LargeIcons, "Large Icons", 32},
+                                    {XK_F5, WListView::SmallIcons, "Small Icons", 16},
+                                    {XK_F7, WListView::List, "List", 16},
+                                    {XK_F8, WListView::Report, "Report", 16}};
+
 class MainWindowCommands : public MainWindowTest {
 protected:
     wxListCtrl* ListNative() const { return dynamic_cast<wxListCtrl*>(Native(form->lv_1)); }
@@ -46,8 +60,14 @@ protected:
     {
         wxWindow* list = Native(form->lv_1);
         const wxSize size = list->GetClientSize();
+        ChooseFromPopupAt(XInput::OnScreen(list, {size.x / 2, size.y - 8}), path);
+    }
+
+    // Right-clicks a point of the screen and chooses from the popup menu with the keys.
+    void ChooseFromPopupAt(const wxPoint& point, const MenuPath& path)
+    {
         XInput input;
-        input.MoveTo(XInput::OnScreen(list, {size.x / 2, size.y - 8})).Press(3).Release(3).Pause(300);
+        input.MoveTo(point).Press(3).Release(3).Pause(300);
         for (int i = 0; i < path.downsInPopup; ++i)
             input.Key(XK_Down);
         if (path.subMenu) {
@@ -126,6 +146,26 @@ protected:
     {
         DragBetween(ItemOnScreen(index), CentreOnScreen(Native(target)));
     }
+
+    // Chooses the view by its key and waits until the list has drawn every item in it.
+    std::vector<ListItemPicture> ShowView(const ViewByKey& view)
+    {
+        PressKey(view.key);
+        Eventually([&] { return form->lv_1->GetView() == view.view; });
+        EXPECT_EQ(form->lv_1->GetView(), view.view);
+        return ListItemPicture::OfEveryItemOnceDrawn(ListNative(), IconOf(view));
+    }
+
+    // The matrices' icon in the image list that the view shows.
+    wxImage IconOf(const ViewByKey& view) const
+    {
+        const int which = view.view == WListView::LargeIcons ? wxIMAGE_LIST_NORMAL : wxIMAGE_LIST_SMALL;
+        const wxImage icon = ListNative()->GetImageList(which)->GetBitmap(0).ConvertToImage();
+        EXPECT_EQ(icon.GetSize(), wxSize(view.imageSize, view.imageSize));
+        return icon;
+    }
+
+    static wxPoint Middle(const wxRect& rect) { return rect.GetPosition() + rect.GetSize() / 2; }
 };
 
 // A modal step for the viewer/editor: notes the name it shows and cancels it.
@@ -195,6 +235,87 @@ TEST_F(MainWindowCommands, ViewCommandsMoveTheOneCheckMarkAndSwitchTheView)
                  : by.view == WListView::List       ? 2
                                                     : 3] = true;
         EXPECT_EQ(checks, expected) << by.key;
+    }
+}
+
+TEST_F(MainWindowCommands, EachViewShowsEveryMatrixApartWithItsIconNameAndSelection)
+{
+    List(2, 2);
+    List(2, 2);
+    List(2, 2, "", "Random");
+    for (const ViewByKey& view : viewsByKey) {
+        SCOPED_TRACE(view.name);
+        Select({1});
+        const std::vector<ListItemPicture> pictures = ShowView(view);
+        ASSERT_EQ(pictures.size(), 3u);
+        const wxSize ink = ListItemPicture::InkOf(ListNative(), IconOf(view));
+        for (WInt item = 0; item < 3; ++item) {
+            SCOPED_TRACE(item);
+            EXPECT_EQ(pictures[item].icon.GetSize(), ink);
+            EXPECT_FALSE(pictures[item].text.IsEmpty());
+            EXPECT_EQ(pictures[item].textHighlight > 0.2, item == 1) << pictures[item].textHighlight;
+            for (WInt other = 0; other < item; ++other)
+                EXPECT_FALSE(pictures[item].icon.Intersects(pictures[other].icon)) << other;
+        }
+        // The popup and its Properties act on the item under the pointer.
+        std::vector<std::string> shown;
+        {
+            ModalScript script({NoteViewerName(shown)});
+            ChooseFromPopupAt(Middle(pictures[2].text), properties);
+            Eventually([&] { return script.Seen() == 1; });
+        }
+        EXPECT_EQ(shown, std::vector<std::string>{"C"});
+        EXPECT_EQ(Selection(), (std::vector<bool>{false, false, true}));
+        EXPECT_EQ(CommentAt(2), "Random");
+        // Without the focus frame, which the pictures would count as text.
+        form->lv_1->SetItemState(2, 0, WListView::Selected | WListView::Focused);
+    }
+}
+
+TEST_F(MainWindowCommands, ADragFromALaterMatrixInEachViewFillsTheOperandBox)
+{
+    List(2, 2);
+    List(2, 2);
+    List(2, 2);
+    for (const ViewByKey& view : viewsByKey) {
+        SCOPED_TRACE(view.name);
+        const std::vector<ListItemPicture> pictures = ShowView(view);
+        ASSERT_EQ(pictures.size(), 3u);
+        DragBetween(Middle(pictures[1].icon), CentreOnScreen(Native(form->textb_B)));
+        Eventually([&] { return form->secondSlot == 1; });
+        EXPECT_EQ(form->secondSlot, 1);
+        EXPECT_EQ(form->textb_B->GetText().Std(), "B");
+        DragBetween(Middle(pictures[2].text), CentreOnScreen(Native(form->textb_A)));
+        Eventually([&] { return form->firstSlot == 2; });
+        EXPECT_EQ(form->firstSlot, 2);
+        EXPECT_EQ(form->textb_A->GetText().Std(), "C");
+        SetOperands(-1, -1);
+    }
+}
+
+// A fast hand: from the first matrix straight up to the first operand box in steps of 8 pixels,
+// over the column header in the report, and out of the list at once in the other views.
+TEST_F(MainWindowCommands, AQuickDragStraightUpFromTheFirstMatrixFillsTheFirstBox)
+{
+    List(2, 2);
+    List(2, 2);
+    const wxRect box = Native(form->textb_A)->GetScreenRect();
+    for (const ViewByKey& view : viewsByKey) {
+        SCOPED_TRACE(view.name);
+        const std::vector<ListItemPicture> pictures = ShowView(view);
+        ASSERT_EQ(pictures.size(), 2u);
+        const wxPoint from = Middle(pictures[0].icon);
+        ASSERT_TRUE(from.x > box.x && from.x < box.GetRight()) << from.x;
+        const int steps = (from.y - box.y - box.height / 2) / 8;
+        XInput input;
+        input.MoveTo(from).Press();
+        for (int step = 1; step <= steps; ++step)
+            input.MoveTo(from - wxPoint(0, 8 * step));
+        ASSERT_TRUE(input.Pause(150).Release().Pause(200).Play());
+        Eventually([&] { return form->firstSlot == 0; });
+        EXPECT_EQ(form->firstSlot, 0);
+        EXPECT_EQ(form->textb_A->GetText().Std(), "A");
+        SetOperands(-1, -1);
     }
 }
 

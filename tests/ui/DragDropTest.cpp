@@ -36,14 +36,15 @@ protected:
     }
 
     // Drags with the pointer from one point of the screen to another: a few pixels on the spot
-    // first, as a hand that starts a drag does, then on once the toolkit's drag has begun.
+    // first, just past the toolkit's drag threshold, as a hand that starts a drag does, then on
+    // once the toolkit's drag has begun.
     bool DragBetween(const wxPoint& from, const wxPoint& to, bool startsADrag = true)
     {
         dragBegun = false;
         XInput input;
         input.MoveTo(from).Press();
         for (int step = 1; step <= 4; ++step)
-            input.MoveTo(from + wxPoint(2 * step, 0));
+            input.MoveTo(from + wxPoint(3 * step, 0));
         if (startsADrag)
             input.WaitFor([this] { return dragBegun.load(); });
         return input.GlideTo(to + wxPoint(0, 2)).GlideTo(to).Pause(150).Release().Pause(200).Play();
@@ -85,6 +86,46 @@ TEST_F(DragDropTest, AnItemDraggedOntoABoxGivesItsLabelAndBecomesTheFocusedItem)
     EXPECT_EQ(drops[0].focusedItem, 2);
     EXPECT_EQ(first.GetText(), "C");
     EXPECT_EQ(second.GetText(), "");
+}
+
+TEST_F(DragDropTest, ADragFromAnItemInEveryViewCarriesThatItem)
+{
+    AddItems(2);
+    list.SetItemText(4, "Ee");
+    for (WInt view : {WListView::LargeIcons, WListView::SmallIcons, WListView::List, WListView::Report}) {
+        SCOPED_TRACE(view);
+        ASSERT_TRUE(list.SetView(view));
+        GuiTest::PumpFor(100);
+        for (WInt item : {1, 4}) {
+            drops.clear();
+            wxRect rect;
+            ASSERT_TRUE(NativeList()->GetItemRect(item, rect));
+            ASSERT_TRUE(DragBetween(NativeList()->ClientToScreen(rect.GetPosition() + rect.GetSize() / 2),
+                                    Middle(first.GetNative())));
+            GuiTest::WaitUntil([this] { return !drops.empty(); }, 2000);
+            ASSERT_EQ(drops.size(), 1u) << item;
+            EXPECT_EQ(drops[0].text, list.GetItemText(item));
+            EXPECT_EQ(drops[0].focusedItem, item);
+            EXPECT_EQ(first.GetText(), list.GetItemText(item));
+        }
+    }
+}
+
+// A hand that leaves the item at once: from the first row straight up over the header and out
+// of the list in large steps, then over to the box.
+TEST_F(DragDropTest, ADragThatLeavesItsItemAtOnceCarriesThePressedItem)
+{
+    const wxPoint from = ItemOnScreen(0);
+    XInput input;
+    input.MoveTo(from).Press();
+    for (int step = 1; step <= 5; ++step)
+        input.MoveTo(from - wxPoint(0, 8 * step));
+    ASSERT_TRUE(input.GlideTo(Middle(first.GetNative())).Pause(150).Release().Pause(200).Play());
+    GuiTest::WaitUntil([this] { return !drops.empty(); }, 2000);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].text, "A");
+    EXPECT_EQ(drops[0].focusedItem, 0);
+    EXPECT_EQ(first.GetText(), "A");
 }
 
 TEST_F(DragDropTest, AHandlerThatAnswersTrueKeepsTheBoxText)

@@ -1,3 +1,4 @@
+#include "ListItemPicture.hpp"
 #include "MainPartsFixture.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
@@ -9,7 +10,10 @@
 #include <X11/keysym.h>
 #include <gdk/gdkkeysyms.h>
 #include <wx/imaglist.h>
+#include <wx/settings.h>
 #include <wx/textctrl.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -146,6 +150,149 @@ TEST_F(ListViewTest, ImageListsAreSharedNotOwned)
     // The list goes first; the image lists stay the caller's.
     list.Destroy();
     EXPECT_EQ(large.GetCount(), 2);
+}
+
+// The list with the program's two image sizes and items of names of different widths, items 1
+// and 3 selected, in each of its views.
+class ListViewsTest : public ListViewTest {
+protected:
+    void SetUp() override
+    {
+        ListViewTest::SetUp();
+        ASSERT_TRUE(large.Create(32, 32, 1, 10, 5));
+        ASSERT_TRUE(small.Create(16, 16, 1, 10, 5));
+        large.AddIcon(WIcon(100, &UiTestResources()));
+        small.AddIcon(WIcon(100, &UiTestResources()));
+        list.SetImageList(&large, 0);
+        list.SetImageList(&small, 1);
+        AddItems(4);
+        list.SetItemText(1, "BB");
+        list.SetItemText(3, "DDD");
+        list.SetItemState(1, WListView::Selected, WListView::Selected);
+        list.SetItemState(3, WListView::Selected, WListView::Selected);
+    }
+
+    struct ViewCase {
+        WInt view;
+        const char* name;
+        bool largeIcons;
+        // Large and small icons put the label below the icon, the list and the report beside it.
+        bool labelBelow;
+    };
+    static constexpr ViewCase views[] = {{WListView::LargeIcons, "Large Icons", true, true},
+                                         {WListView::SmallIcons, "Small Icons", false, true},
+                                         {WListView::List, "List", false, false},
+                                         {WListView::Report, "Report", false, false}};
+
+    wxImage IconOf(const ViewCase& view) const
+    {
+        return (view.largeIcons ? large : small).GetNative()->GetBitmap(0).ConvertToImage();
+    }
+
+    std::vector<ListItemPicture> ShowView(const ViewCase& view)
+    {
+        list.SetView(view.view);
+        return ListItemPicture::OfEveryItemOnceDrawn(NativeList(), IconOf(view));
+    }
+
+    wxSize TextExtentOf(WInt item) const { return NativeList()->GetTextExtent(NativeList()->GetItemText(item)); }
+
+    WImageList large;
+    WImageList small;
+};
+
+TEST_F(ListViewsTest, EveryViewDrawsEachItemApartWithItsIconNameAndSelection)
+{
+    for (const ViewCase& view : views) {
+        SCOPED_TRACE(view.name);
+        const std::vector<ListItemPicture> pictures = ShowView(view);
+        ASSERT_EQ(pictures.size(), 4u);
+        const wxSize ink = ListItemPicture::InkOf(NativeList(), IconOf(view));
+        for (WInt item = 0; item < 4; ++item) {
+            SCOPED_TRACE(item);
+            const ListItemPicture& picture = pictures[item];
+            EXPECT_EQ(picture.icon.GetSize(), ink);
+            EXPECT_LE(std::abs(picture.text.width - TextExtentOf(item).x), 2) << picture.text.width;
+            if (view.labelBelow)
+                EXPECT_GE(picture.text.y, picture.icon.GetBottom());
+            else
+                EXPECT_GE(picture.text.x, picture.icon.GetRight());
+            const bool selected = item == 1 || item == 3;
+            if (selected)
+                EXPECT_GT(picture.textHighlight, 0.2);
+            else
+                EXPECT_EQ(picture.textHighlight, 0);
+            for (WInt other = 0; other < item; ++other) {
+                EXPECT_FALSE(picture.icon.Intersects(pictures[other].icon)) << other;
+                EXPECT_FALSE(picture.text.Intersects(pictures[other].text)) << other;
+            }
+        }
+    }
+}
+
+TEST_F(ListViewsTest, ColumnTextsSelectionAndFocusOutliveEveryView)
+{
+    list.SetItemText(1, "[2x2]", 1);
+    list.SetItemState(2, WListView::Focused, WListView::Focused);
+    for (const ViewCase& view : views) {
+        SCOPED_TRACE(view.name);
+        list.SetView(view.view);
+        // Items added and changed in a view that shows no columns keep their column texts.
+        const WInt added = list.AddItem("New");
+        ASSERT_GE(added, 0);
+        EXPECT_TRUE(list.SetItemText(added, "[3x1]", 1));
+        EXPECT_TRUE(list.SetItemText(added, "Random", 2));
+        EXPECT_TRUE(list.SetItemText(0, "Zeros", 2));
+        EXPECT_EQ(list.GetItemText(added, 1), "[3x1]");
+        EXPECT_EQ(list.GetItemText(added, 2), "Random");
+        EXPECT_EQ(list.GetItemText(0, 2), "Zeros");
+        EXPECT_EQ(list.GetSelectedCount(), 2);
+        EXPECT_EQ(NativeList()->GetSelectedItemCount(), 2);
+        EXPECT_EQ(list.GetItemState(3, WListView::Selected), WListView::Selected);
+        EXPECT_EQ(list.GetNextItem(-1, WListView::Focused), 2);
+        ASSERT_TRUE(list.DeleteItem(added));
+    }
+    list.AddItem("Last");
+    list.SetItemText(4, "Identity", 2);
+    list.SetView(WListView::SmallIcons);
+    list.SetView(WListView::Report);
+    EXPECT_EQ(NativeList()->GetItemText(1, 1), "[2x2]");
+    EXPECT_EQ(NativeList()->GetItemText(0, 2), "Zeros");
+    EXPECT_EQ(NativeList()->GetItemText(4, 2), "Identity");
+}
+
+TEST_F(ListViewsTest, AClickSelectsAndASecondClickRenamesTheItemUnderThePointerInEveryView)
+{
+    std::vector<WListViewLabelEditData> ended;
+    Listener edits{[&ended](WObject*, WEventData* data) {
+        ended.push_back(*static_cast<WListViewLabelEditData*>(data));
+        return false;
+    }};
+    edits.To(list, EndLabelEditEvent);
+    for (const ViewCase& view : views) {
+        SCOPED_TRACE(view.name);
+        const std::vector<ListItemPicture> pictures = ShowView(view);
+        ASSERT_EQ(pictures.size(), 4u);
+        const wxPoint label = pictures[2].text.GetPosition() + pictures[2].text.GetSize() / 2;
+        XInput().MoveTo(label).Press().Release().Play();
+        ASSERT_TRUE(GuiTest::WaitUntil([this] { return list.GetSelectedCount() == 1; }, 2000));
+        EXPECT_EQ(list.GetItemState(2, WListView::Selected), WListView::Selected);
+        EXPECT_EQ(list.GetNextItem(-1, WListView::Focused), 2);
+        // Slower than a double click.
+        const int doubleClick = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC);
+        XInput().Pause(std::max(doubleClick, 250) + 200).Press().Release().Play();
+        ASSERT_TRUE(GuiTest::WaitUntil([this] { return NativeList()->GetEditControl() != nullptr; }, 3000));
+        const wxWindow* editor = NativeList()->GetEditControl();
+        EXPECT_TRUE(editor->GetScreenRect().Intersects(pictures[2].text)) << editor->GetScreenRect().x;
+        UserInput::Key(frame, GDK_KEY_Escape);
+        ASSERT_TRUE(GuiTest::WaitUntil([this] { return NativeList()->GetEditControl() == nullptr; }));
+        ASSERT_FALSE(ended.empty());
+        EXPECT_EQ(ended.back().index, 2);
+        // As before, without the focus frame, which the pictures would count as text.
+        list.SetItemState(1, WListView::Selected, WListView::Selected);
+        list.SetItemState(2, 0, WListView::Selected | WListView::Focused);
+        list.SetItemState(3, WListView::Selected, WListView::Selected);
+    }
 }
 
 class LabelEditTest : public ListViewTest {

@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls/WControl.hpp"
 
+#include <optional>
 #include <vector>
 
 class WImageList;
@@ -46,6 +47,8 @@ public:
     // Begins the in-place edit of the item's label and returns at once.
     WBool EditLabel(WInt index);
 
+    // Every view shows every item with its icon and label and keeps the column texts; an open
+    // in-place edit ends first, accepted.
     WBool SetView(WInt view, WBool forceLayout = false);
     WInt GetView() const;
     // Appends a column; alignment 0 left, 1 right, 2 centred. Returns its index, or -1.
@@ -57,16 +60,42 @@ protected:
     void Attached() override;
 
 private:
+    // What the list keeps of an item besides the toolkit: the selected bit as last seen and the
+    // texts of the columns after the label, which the toolkit holds only while it shows them.
+    struct Item {
+        bool selected = false;
+        std::vector<WString> columnTexts;
+    };
+
     void SelectionNoticed(long index);
     void LabelEditEnded(WListViewLabelEditData& data);
+    // The mouse handlers take the points that the list hands on, in its items' window.
+    void Pressed(int x, int y);
+    void RightPressed(int x, int y);
+    long ItemAt(int x, int y) const;
+    bool DragPastThreshold(int x, int y);
     void DragBegun(long index);
     void GuardEditor();
-    void Changed() { ProcessEvent(ChangeEvent); }
+    void RebuildNativeItems(long style);
+    void Changed()
+    {
+        if (!_rebuilding)
+            ProcessEvent(ChangeEvent);
+    }
     bool HasItem(WInt index) const;
+    bool HasColumn(WInt column) const;
 
-    // Each item's selected bit as last seen, and how many are set.
-    std::vector<bool> _selected;
+    std::vector<Item> _items;
     WInt _selectedCount = 0;
+    WInt _columnCount = 0;
+    // Where button 1 went down on an item, and which item, until it goes up or a drag begins.
+    struct Press {
+        int x;
+        int y;
+        long item;
+    };
+    std::optional<Press> _press;
+    bool _rebuilding = false;
     // The in-place edit box whose Enter and Esc are taken care of, while it exists.
     const WNativeWindow* _guardedEditor = nullptr;
     bool _editing = false;
