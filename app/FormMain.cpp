@@ -1,5 +1,6 @@
 #include "app/FormMain.hpp"
 
+#include "app/EvaluationTable.hpp"
 #include "app/FormInfo.hpp"
 #include "app/FormVal.hpp"
 #include "engine/MatrixStorageError.hpp"
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <iterator>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -296,9 +298,6 @@ namespace {
 const char* const matrixFormat = "Mtx";
 
 const char* const operationCaption = "Matrix Operation";
-const char* const needsOneParameter = "Operation needs only one parameter.";
-const char* const needsTwoParameters = "Operation needs two parameters.";
-const char* const nullOperation = "Null Operation. No operator used.";
 
 // Calls operation(i) for every item whose state under mask is set, in list order. The count
 // is read again after each call: a deletion steps i back, so the item that moved into its
@@ -311,67 +310,11 @@ void ForEachItemWith(WListView& list, WUInt mask, Operation operation)
             operation(i);
 }
 
-// A listed matrix taken as an operand, with the label it shows in the expression.
-struct Operand {
-    const Korvane* matrix = nullptr;
-    WString label;
-};
-
-// What one evaluation gives: a result and its expression text, or the message that says why
-// the operator does not apply.
-struct Evaluation {
-    Korvane result;
-    WString text;
-    const char* message = nullptr;
-};
-
-Evaluation Refused(const char* message)
-{
-    return {Korvane(), WString(), message};
-}
-
-// The sign and the label, the label in parentheses when it holds a sign of its own.
-WString Signed(const char* sign, const WString& label)
-{
-    return FormMain::NeedsParentheses(label) ? sign + ("(" + label + ")") : sign + label;
-}
-
-Evaluation WithOneOperand(const WString& word, Korvane x, const WString& label)
-{
-    if (word == "copy" || word == "add")
-        return {x, label};
-    if (word == "sub")
-        return {-x, Signed("-", label)};
-    if (word == "xps")
-        return {Transposed(x), Signed("~", label)};
-    if (word == "inv")
-        return {Inverted(x), Signed("!", label)};
-    if (word == "mul" || word == "div")
-        return Refused(needsTwoParameters);
-    return {};
-}
-
-Evaluation WithTwoOperands(const WString& word, const Korvane& a, const WString& la, const Korvane& b,
-                           const WString& lb)
-{
-    if (word == "add")
-        return {a + b, la + "+" + lb};
-    if (word == "sub")
-        return {a - b, la + "-" + lb};
-    if (word == "mul")
-        return {a * b, Signed("", la) + Signed("*", lb)};
-    if (word == "div")
-        return {LeftDivide(a, b), Signed("", la) + Signed("/", lb)};
-    if (word == "copy" || word == "xps" || word == "inv")
-        return Refused(needsOneParameter);
-    return {};
-}
-
 } // namespace
 
 WBool FormMain::NeedsParentheses(WString label)
 {
-    return label.Position('+') >= 0 || label.Position('-') >= 0;
+    return EvaluationTable::NeedsParentheses(label);
 }
 
 WBool FormMain::MenuZeroMatrixClick(WObject*, WEventData*)
@@ -622,27 +565,21 @@ void FormMain::TakeDroppedOperand(const WEventData& event, WInt& slot)
 WBool FormMain::EvaluateClick(WObject*, WEventData*)
 {
     const WString word = combo_ops->GetText();
-    Operand operands[2];
-    WInt count = 0;
+    EvaluationTable::Operand operands[2];
+    std::size_t count = 0;
     for (const WInt slot : {firstSlot, secondSlot})
         if (slot >= 0)
             operands[count++] = {MatrixAt(slot), LabelOf(slot)};
-    Evaluation evaluation;
+    EvaluationTable::Outcome evaluation;
     try {
         const WBusyCursor busy;
-        if (count == 1)
-            evaluation = WithOneOperand(word, *operands[0].matrix, operands[0].label);
-        else if (count == 2)
-            evaluation =
-                WithTwoOperands(word, *operands[0].matrix, operands[0].label, *operands[1].matrix, operands[1].label);
+        evaluation = EvaluationTable::Evaluate(word, std::span(operands, count));
     } catch (const MatrixStorageError& error) {
         WMessageBox::Message(this, error.what(), operationCaption, WMessageBox::IconStop);
         return false;
     }
     if (evaluation.message)
         WMessageBox::Info(this, operationCaption, "%s", evaluation.message);
-    if (word.IsEmpty())
-        WMessageBox::Info(this, operationCaption, "%s", nullOperation);
     const WBool showContents = checkbox_1->GetChecked();
     if (evaluation.result.Rows() > 0 && evaluation.result.Cols() > 0)
         ListResult(evaluation.result, evaluation.text, showContents);

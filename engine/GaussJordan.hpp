@@ -16,8 +16,8 @@ public:
     // firstNeededColumn (1-based) are exact only up to and including their own step:
     // no later step reads them, so they may be left stale. Working space is obtained
     // before anything changes: std::bad_alloc leaves x as it was. Returns how many leading
-    // rows found their pivot on the diagonal (rows when every step did): the first step
-    // that did not met +-0.0 there.
+    // rows found their pivot on the diagonal: rows when all of them did; otherwise the next
+    // row met +-0.0 on its diagonal.
     static std::uint32_t Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn = 1);
 
 private:

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -21,6 +22,8 @@ struct Listed {
     std::uint32_t cols;
     const char* name;
     const char* comment;
+    // The matrix's rows; random values when empty.
+    std::vector<std::vector<double>> values = {};
 };
 
 using Operands = std::vector<Korvane>;
@@ -56,21 +59,22 @@ void PrintTo(const Case& c, std::ostream* out)
 const std::string needsOne = "Matrix Operation: Operation needs only one parameter.";
 const std::string needsTwo = "Matrix Operation: Operation needs two parameters.";
 const std::string nullOperation = "Matrix Operation: Null Operation. No operator used.";
+const std::string sameSize = "Matrix Operation: Operation needs matrices of the same size.";
+const std::string innerSizes =
+    "Matrix Operation: Operation needs as many columns in the first matrix as rows in the second.";
+const std::string squareDivisor =
+    "Matrix Operation: Operation needs a square first matrix with as many rows as the second.";
+const std::string singular = "Matrix Operation: Matrix is singular.";
 
 const Listed a33{3, 3, "A", ""};
 const Listed b33{3, 3, "B", ""};
 const Listed identity{3, 3, "B", "Identity"};
-const Listed plus{3, 3, "P", "A+B"};
-const Listed minus{3, 3, "M", "C-D"};
+const Listed zeros{3, 3, "Z", "Zeros", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}};
+const Listed exchange{2, 2, "E", "", {{0, 1}, {1, 0}}};
 
 Korvane First(Operands& m)
 {
     return m[0];
-}
-
-Korvane MinusFirst(Operands& m)
-{
-    return -m[0];
 }
 
 Korvane MinusSecond(Operands& m)
@@ -78,24 +82,23 @@ Korvane MinusSecond(Operands& m)
     return -m[1];
 }
 
-Korvane FirstTransposed(Operands& m)
-{
-    return Transposed(m[0]);
-}
-
 Korvane FirstInverted(Operands& m)
 {
     return Inverted(m[0]);
 }
 
+// The true inverse of the rows (0, 1), (1, 0), which the reduction reaches by a row exchange.
+Korvane ExchangedInverse(Operands&)
+{
+    Korvane inverse(2, 2);
+    inverse.At(1, 2) = 1;
+    inverse.At(2, 1) = 1;
+    return inverse;
+}
+
 Korvane Sum(Operands& m)
 {
     return m[0] + m[1];
-}
-
-Korvane Difference(Operands& m)
-{
-    return m[0] - m[1];
 }
 
 Korvane SecondMinusFirst(Operands& m)
@@ -113,63 +116,34 @@ Korvane Product(Operands& m)
     return m[0] * m[1];
 }
 
-Korvane LeftQuotient(Operands& m)
-{
-    return LeftDivide(m[0], m[1]);
-}
-
+// The words, results and texts are the decision table's own tests; these cases follow the
+// slots, the labels, the messages and the listing through the window.
 const std::vector<Case> decisionTable = {
-    // No operand: only the empty word says anything.
-    {"CopyOfNothing", "copy", {a33}, -1, -1, {}, {}, ""},
-    {"AddOfNothing", "add", {a33}, -1, -1, {}, {}, ""},
-    {"SubOfNothing", "sub", {a33}, -1, -1, {}, {}, ""},
-    {"MulOfNothing", "mul", {a33}, -1, -1, {}, {}, ""},
-    {"DivOfNothing", "div", {a33}, -1, -1, {}, {}, ""},
-    {"XpsOfNothing", "xps", {a33}, -1, -1, {}, {}, ""},
     {"InvOfNothing", "inv", {a33}, -1, -1, {}, {}, ""},
     {"NoWordNoOperand", "", {a33}, -1, -1, {}, {}, nullOperation},
-    // One operand.
     {"CopyOfRandom", "copy", {{4, 2, "A", "Random"}}, 0, -1, {"B", "[4x2]", "Random"}, First, ""},
-    {"AddOfOne", "add", {a33}, 0, -1, {"B", "[3x3]", "A"}, First, ""},
-    {"SubOfOne", "sub", {a33}, 0, -1, {"B", "[3x3]", "-A"}, MinusFirst, ""},
-    {"SubOfSigned", "sub", {plus}, 0, -1, {"B", "[3x3]", "-(A+B)"}, MinusFirst, ""},
     {"SubOfTheSecondSlotAlone", "sub", {a33, b33}, -1, 1, {"C", "[3x3]", "-B"}, MinusSecond, ""},
     {"MulOfOne", "mul", {a33}, 0, -1, {}, {}, needsTwo},
-    {"DivOfOne", "div", {a33}, -1, 0, {}, {}, needsTwo},
-    {"XpsOfTestMatrix",
-     "xps",
-     {{6, 2, "A", "Test Matrix"}},
-     0,
-     -1,
-     {"B", "[2x6]", "~Test Matrix"},
-     FirstTransposed,
-     ""},
-    {"XpsOfSigned", "xps", {minus}, 0, -1, {"B", "[3x3]", "~(C-D)"}, FirstTransposed, ""},
     {"XpsOfEmpty", "xps", {{0, 0, "A", ""}}, 0, -1, {}, {}, ""},
     {"InvOfOne", "inv", {a33}, 0, -1, {"B", "[3x3]", "!A"}, FirstInverted, ""},
-    {"InvOfSigned", "inv", {plus}, 0, -1, {"B", "[3x3]", "!(A+B)"}, FirstInverted, ""},
-    {"InvOfNonSquare", "inv", {{2, 3, "A", ""}}, 0, -1, {"B", "[2x3]", "!A"}, FirstInverted, ""},
-    {"NoWordOneOperand", "", {a33}, 0, -1, {}, {}, nullOperation},
-    // Two operands.
-    {"CopyOfTwo", "copy", {a33, b33}, 0, 1, {}, {}, needsOne},
-    {"XpsOfTwo", "xps", {a33, b33}, 0, 1, {}, {}, needsOne},
+    {"InvNeedingARowExchange", "inv", {exchange}, 0, -1, {"B", "[2x2]", "!E"}, ExchangedInverse, ""},
+    {"InvOfSingular", "inv", {zeros}, 0, -1, {}, {}, singular},
     {"InvOfTwo", "inv", {a33, b33}, 0, 1, {}, {}, needsOne},
     {"AddNameAndComment", "add", {a33, identity}, 0, 1, {"C", "[3x3]", "A+Identity"}, Sum, ""},
-    {"MulNameAndComment", "mul", {a33, identity}, 0, 1, {"C", "[3x3]", "A*Identity"}, Product, ""},
-    {"SubOfTwoSigned", "sub", {plus, minus}, 0, 1, {"C", "[3x3]", "A+B-C-D"}, Difference, ""},
-    {"AddOfTwoSigned", "add", {plus, minus}, 0, 1, {"C", "[3x3]", "A+B+C-D"}, Sum, ""},
-    {"MulOfTwoSigned", "mul", {plus, minus}, 0, 1, {"C", "[3x3]", "(A+B)*(C-D)"}, Product, ""},
-    {"MulOfTheSecondSigned", "mul", {a33, minus}, 0, 1, {"C", "[3x3]", "A*(C-D)"}, Product, ""},
-    {"DivOfTwo", "div", {a33, {3, 2, "B", ""}}, 0, 1, {"C", "[3x2]", "A/B"}, LeftQuotient, ""},
-    {"DivOfTwoSigned", "div", {plus, minus}, 0, 1, {"C", "[3x3]", "(A+B)/(C-D)"}, LeftQuotient, ""},
     {"SlotsInTheOtherOrder", "sub", {a33, b33}, 1, 0, {"C", "[3x3]", "B-A"}, SecondMinusFirst, ""},
     {"TheSameItemInBothSlots", "add", {a33}, 0, 0, {"B", "[3x3]", "A+A"}, FirstTwice, ""},
     {"EmptyInnerSizes", "mul", {{2, 0, "A", ""}, {0, 3, "B", ""}}, 0, 1, {"C", "[2x3]", "A*B"}, Product, ""},
     {"NoWordTwoOperands", "", {a33, b33}, 0, 1, {}, {}, nullOperation},
-    // Mismatched sizes add nothing and say nothing.
-    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, {}, {}, ""},
-    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, {}, {}, ""},
-    {"DivOfUnequalRowCounts", "div", {{2, 2, "A", ""}, {3, 1, "B", ""}}, 0, 1, {}, {}, ""},
+    {"AddOfUnequalSizes", "add", {{2, 2, "A", ""}, b33}, 0, 1, {}, {}, sameSize},
+    {"MulOfMismatchedSizes", "mul", {{2, 3, "A", ""}, {2, 3, "B", ""}}, 0, 1, {}, {}, innerSizes},
+    {"DivOfTheTestVectorByTheTestMatrix",
+     "div",
+     {{6, 1, "A", "Test Vector"}, {6, 6, "B", "Test Matrix"}},
+     0,
+     1,
+     {},
+     {},
+     squareDivisor},
 };
 
 class DecisionTable : public MainWindowTest, public testing::WithParamInterface<Case> {};
@@ -177,8 +151,12 @@ class DecisionTable : public MainWindowTest, public testing::WithParamInterface<
 TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
 {
     const Case& c = GetParam();
-    for (const Listed& listed : c.listed)
-        List(listed.rows, listed.cols, listed.name, listed.comment);
+    for (const Listed& listed : c.listed) {
+        const WInt index = List(listed.rows, listed.cols, listed.name, listed.comment);
+        for (std::uint32_t i = 0; i < listed.values.size(); ++i)
+            for (std::uint32_t j = 0; j < listed.values[i].size(); ++j)
+                MatrixAt(index).At(i + 1, j + 1) = listed.values[i][j];
+    }
     SetOperands(c.first, c.second);
     form->combo_ops->SetText(c.word);
     ASSERT_EQ(form->combo_ops->GetText(), WString(c.word));
@@ -189,13 +167,22 @@ TEST_P(DecisionTable, PressingEqualsListsTheResultOrSaysWhy)
     const std::string boxB = form->textb_B->GetText().Std();
 
     std::vector<std::string> messages;
+    wxWindow* owner = nullptr;
     {
-        ModalScript script({Answer("OK", &messages)});
+        ModalScript script({[&](wxWindow* box) {
+            owner = box->GetParent();
+            Answer("OK", &messages)(box);
+            // The box wraps a long text at its width.
+            std::replace(messages.back().begin(), messages.back().end(), '\n', ' ');
+        }});
         Press(form->cb_eval);
         GuiTest::Pump();
     }
 
     EXPECT_EQ(messages, c.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
+    if (!c.message.empty()) {
+        EXPECT_EQ(owner, TopLevel()) << "the main window owns the message";
+    }
     for (WInt i = 0; i < static_cast<WInt>(c.listed.size()); ++i)
         EXPECT_TRUE(SameBits(before[i], MatrixAt(i))) << "operand " << i << " is left as it was";
     const WInt count = static_cast<WInt>(c.listed.size());
