@@ -1,4 +1,5 @@
 #include "GuiTest.hpp"
+#include "LargeBlocks.hpp"
 #include "ModalScript.hpp"
 
 #include "app/ApplicationClass.hpp"
@@ -105,6 +106,43 @@ TEST(StartUp, APostedCloseEndsWithExitCodeZero)
     EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
     EXPECT_EQ(mainForm, nullptr);
 }
+
+// What is up over the main window when another X client destroys it without a close request.
+struct UpOverTheMainWindow {
+    const char* name;
+    WBool (FormMain::*open)(WObject*, WEventData*); // null: nothing
+};
+
+class MainWindowDestroyedFromOutside : public testing::TestWithParam<UpOverTheMainWindow> {};
+
+TEST_P(MainWindowDestroyedFromOutside, EndsAsAfterQuitWithExitCodeZeroAndItsMatricesReleased)
+{
+    const UpOverTheMainWindow& up = GetParam();
+    const ModalScript::Step destroyMainWindow = [](wxWindow*) { GuiTest::DestroyFromOutside(mainForm->GetNative()); };
+    EventWatch watch;
+    ModalScript script(up.open ? std::vector{cancelStartUpHelp, destroyMainWindow} : std::vector{cancelStartUpHelp});
+    AtRun act([&] {
+        mainForm->AddMatrix(Korvane(1000, 200), "", "");
+        mainForm->MenuSelectAllClick(mainForm, nullptr);
+        if (up.open)
+            (mainForm->*up.open)(mainForm, nullptr);
+        else
+            destroyMainWindow(nullptr);
+    });
+    EXPECT_EQ(RunProgram(&EmbeddedResources::Program()), 0);
+    EXPECT_EQ(script.Seen(), up.open ? 2 : 1);
+    EXPECT_EQ(watch.steps, (Steps{"run with the main window shown", "end 0"}));
+    EXPECT_EQ(LargeBlocks::Alive(), 0);
+    EXPECT_EQ(mainForm, nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Up, MainWindowDestroyedFromOutside,
+                         testing::Values(UpOverTheMainWindow{"Nothing", nullptr},
+                                         UpOverTheMainWindow{"Creator", &FormMain::NewClick},
+                                         UpOverTheMainWindow{"Viewer", &FormMain::MenuPropertiesClick},
+                                         UpOverTheMainWindow{"DeleteQuestion", &FormMain::MenuDeleteClick},
+                                         UpOverTheMainWindow{"HelpWizard", &FormMain::HelpClick}),
+                         [](const testing::TestParamInfo<UpOverTheMainWindow>& info) { return info.param.name; });
 
 TEST(StartUp, MissingMainWindowTemplateEndsWithMinusOneWithoutALoop)
 {

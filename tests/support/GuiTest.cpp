@@ -6,8 +6,14 @@
 #include <wx/frame.h>
 #include <wx/utils.h>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <thread>
+
+// Last: their macros (None, Bool) clash with other headers.
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 
 void GuiTest::Pump()
 {
@@ -66,6 +72,15 @@ void GuiTest::Click(wxWindow* button)
 void GuiTest::PressCloseBox(wxWindow* topLevel)
 {
     gtk_window_close(GTK_WINDOW(topLevel->GetHandle()));
+}
+
+void GuiTest::DestroyFromOutside(wxWindow* topLevel)
+{
+    const Window window = gdk_x11_window_get_xid(gtk_widget_get_window(topLevel->GetHandle()));
+    Display* const other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XDestroyWindow(other, window);
+    XCloseDisplay(other);
 }
 
 bool GuiTest::ResizeClient(wxWindow* topLevel, wxWindow* client, int width, int height)

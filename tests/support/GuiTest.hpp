@@ -24,6 +24,9 @@ public:
     static void Click(wxWindow* button);
     // What the window manager does when the user presses a window's close box.
     static void PressCloseBox(wxWindow* topLevel);
+    // What another X client does with `xdotool windowclose`: destroys the window's X window, on a
+    // connection of its own, without asking the program.
+    static void DestroyFromOutside(wxWindow* topLevel);
     // Resizes a top-level window's client area and waits until its children see the new size.
     static bool ResizeClient(wxWindow* topLevel, wxWindow* client, int width, int height);
 };

@@ -72,4 +72,22 @@ TEST(WMessageBox, YesNoBoxIgnoresItsCloseBox)
     EXPECT_EQ(seen, 1);
 }
 
+// Another X client destroys the box's window: the box answers its last button, the answer that
+// changes least, also where its close box answers nothing.
+TEST(WMessageBox, BoxDestroyedFromOutsideAnswersItsLastButton)
+{
+    const Answering cases[] = {
+        {WMessageBox::YesNo, {}, WMessageBox::ResultNo},
+        {WMessageBox::YesNoCancel, {}, WMessageBox::ResultCancel},
+        {WMessageBox::OKCancel, {}, WMessageBox::ResultCancel},
+        {WMessageBox::OK, {}, WMessageBox::ResultOK},
+    };
+    for (const Answering& answering : cases) {
+        ModalScript script({[](wxWindow* box) { GuiTest::DestroyFromOutside(box); }});
+        EXPECT_EQ(WMessageBox::Message(nullptr, "Delete?", "Matrix Manipulation", answering.style), answering.result)
+            << answering.style;
+        EXPECT_EQ(script.Seen(), 1);
+    }
+}
+
 } // namespace

@@ -186,7 +186,14 @@ WNativeWindow* WForm::CreateWindowAndControls(const DialogTemplate& dialog, WMod
 
 void WForm::ConnectNativeEvents()
 {
-    BindNative(*this, GetNative(), wxEVT_CLOSE_WINDOW, [](WForm& form, wxCloseEvent&) {
+    BindNative(*this, GetNative(), wxEVT_CLOSE_WINDOW, [](WForm& form, wxCloseEvent& event) {
+        // A close that cannot be refused comes when another program has destroyed the window.
+        // The main window then ends the program as Quit does, also while a modal window is up:
+        // the quit message ends the modal loops first, and the main window goes at the end.
+        if (!event.CanVeto() && form.IsMainWindow()) {
+            WApplication::GetApplication()->Quit(0);
+            return;
+        }
         form.ProcessEvent(QueryCloseEvent);
         form.ProcessEvent(CloseEvent);
     });

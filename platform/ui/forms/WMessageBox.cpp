@@ -119,10 +119,16 @@ wxFrame* BuildBox(wxWindow* owner, const WString& text, const WString& caption, 
     column->SetSizeHints(frame);
 
     const WInt escape = EscapeResultOf(buttons);
-    frame->Bind(wxEVT_CLOSE_WINDOW, [answer, escape](wxCloseEvent& event) {
-        if (escape == 0 && event.CanVeto())
+    // A close that cannot be refused (the window is gone) takes the last button, the answer that
+    // changes least: Cancel, No, or the only button.
+    const WInt forced = buttons.back().result;
+    frame->Bind(wxEVT_CLOSE_WINDOW, [answer, escape, forced](wxCloseEvent& event) {
+        if (!event.CanVeto())
+            answer->Give(forced);
+        else if (escape == 0)
             event.Veto();
-        answer->Give(escape);
+        else
+            answer->Give(escape);
     });
     frame->Bind(wxEVT_CHAR_HOOK, [answer, escape](wxKeyEvent& event) {
         if (event.GetKeyCode() == WXK_ESCAPE)

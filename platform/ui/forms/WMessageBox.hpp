@@ -28,7 +28,8 @@ public:
 
     // Shows the box over owner (or the screen) and returns the button pressed. The buttons' native
     // ids are their results. Esc and the close box answer Cancel, or OK where that is the only
-    // button; a Yes/No box can only be answered by its buttons.
+    // button; a Yes/No box can only be answered by its buttons. A box whose window another program
+    // destroys answers its last button (Cancel, No, or the only one).
     static WInt Message(WWindow* owner, const WString& text, const WString& caption, WUInt style = OK);
     // A box with an OK button and the information icon; its text is made from a printf format.
     static WInt Info(WWindow* owner, const WString& caption, const char* format, ...)

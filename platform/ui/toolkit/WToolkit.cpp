@@ -1,5 +1,6 @@
 #include "platform/ui/toolkit/WToolkit.hpp"
 
+#include "platform/ui/toolkit/OutsideDestroyWatch.hpp"
 #include "platform/ui/toolkit/WEventLoop.hpp"
 
 #include <gtk/gtk.h>
@@ -68,6 +69,7 @@ bool WToolkit::Start()
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
     UseCompactControls();
+    OutsideDestroyWatch::Install();
     startedHere = true;
     return true;
 }
