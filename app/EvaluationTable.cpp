@@ -1,6 +1,6 @@
 #include "app/EvaluationTable.hpp"
 
-#include "engine/SquareSolver.hpp"
+#include "engine/algorithms/SquareSolver.hpp"
 
 #include <algorithm>
 #include <iterator>

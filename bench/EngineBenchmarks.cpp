@@ -15,9 +15,9 @@
 
 #include "bench/PeakProbe.hpp"
 #include "bench/RatioReporter.hpp"
-#include "engine/EngineThreads.hpp"
-#include "engine/KernelPath.hpp"
 #include "engine/Korvane.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 namespace {
 

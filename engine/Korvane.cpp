@@ -1,12 +1,13 @@
 #include "engine/Korvane.hpp"
 
-#include "engine/BlockTranspose.hpp"
-#include "engine/ElementwiseKernel.hpp"
-#include "engine/GaussJordan.hpp"
-#include "engine/MatrixProduct.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "engine/RandomFill.hpp"
 #include "engine/RandomGenerator.hpp"
+#include "engine/algorithms/BlockTranspose.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
+#include "engine/algorithms/MatrixProduct.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
+#include "engine/threads/EngineThreads.hpp"
 #include "platform/core/WTime.hpp"
 
 #include <algorithm>
@@ -51,12 +52,18 @@ struct BlockPlace {
     std::size_t first;
 };
 
+// Large copies divide their columns among threads, as the bulk operations do.
 void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows, std::uint32_t nCols)
 {
     if (nRows == 0 || nCols == 0)
         return;
-    for (std::size_t j = 0; j < nCols; ++j)
-        std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
+    const unsigned threads = EngineThreads::For(static_cast<double>(nRows) * nCols, nCols);
+    const std::size_t parts = EngineThreads::PartsFor(threads, nCols);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
+        const std::size_t end = EngineThreads::FirstPiece(nCols, part + 1, parts);
+        for (std::size_t j = EngineThreads::FirstPiece(nCols, part, parts); j < end; ++j)
+            std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
+    });
 }
 
 } // namespace
@@ -85,13 +92,16 @@ Korvane::Korvane(std::uint32_t r, std::uint32_t c)
 
 void Korvane::SetSize(std::uint32_t r, std::uint32_t c)
 {
+    // A block made where there was none holds zeros already.
+    bool zeros = false;
     if (r != rows || c != cols) {
         const std::size_t count = CheckedCount(r, c);
+        zeros = elements.Capacity() == 0;
         StorageFor(r, c, [&] { elements.SetCount(count); });
         rows = r;
         cols = c;
     }
-    if (ElementCount() > 0)
+    if (ElementCount() > 0 && !zeros)
         std::fill_n(WritableBlock(), ElementCount(), 0.0);
 }
 
@@ -293,9 +303,27 @@ std::uint32_t Korvane::ReduceFrom(std::uint64_t firstNeededColumn)
 
 Korvane Korvane::ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const
 {
-    Korvane reduced = Augment(*this, b);
-    diagonal = reduced.ReduceFrom(std::uint64_t{cols} + 1);
-    return reduced.SubMatrix(1, cols + 1, 0, 0);
+    return RightOfReduced(Augment(*this, b), diagonal);
+}
+
+Korvane Korvane::RightOfReduced(Korvane augmented, std::uint32_t& diagonal) const
+{
+    diagonal = augmented.ReduceFrom(std::uint64_t{cols} + 1);
+    return augmented.SubMatrix(1, cols + 1, 0, 0);
+}
+
+// Augment(*this, IdentityOfShape()) in one piece, without a matrix for the identity of its
+// own.
+Korvane Korvane::BesideIdentity() const
+{
+    Korvane result = *this;
+    result.Rebuild(rows, std::uint64_t{cols} * 2, [&](double* block) {
+        CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
+        double* identity = block + ElementCount();
+        for (std::size_t k = 0; k < std::min(rows, cols); ++k)
+            identity[k * (std::size_t{rows} + 1)] = 1.0;
+    });
+    return result;
 }
 
 Korvane Korvane::IdentityOfShape() const
@@ -308,7 +336,7 @@ Korvane Korvane::IdentityOfShape() const
 Korvane Korvane::Inverse() const
 {
     std::uint32_t diagonal = 0;
-    return ReducedBeside(IdentityOfShape(), diagonal);
+    return RightOfReduced(BesideIdentity(), diagonal);
 }
 
 const double* Korvane::ReadBlock() const

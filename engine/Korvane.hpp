@@ -99,6 +99,11 @@ private:
     // The columns after this matrix's own of the reduced [this | b]; `diagonal` receives how
     // many leading rows of the reduction found their pivot on the diagonal.
     Korvane ReducedBeside(const Korvane& b, std::uint32_t& diagonal) const;
+    // The columns after this matrix's own of `augmented` (this matrix with columns appended),
+    // reduced; `diagonal` as for ReducedBeside.
+    Korvane RightOfReduced(Korvane augmented, std::uint32_t& diagonal) const;
+    // [this | I], I of this matrix's shape.
+    Korvane BesideIdentity() const;
     // This matrix's shape with 1.0 on the leading diagonal.
     Korvane IdentityOfShape() const;
 

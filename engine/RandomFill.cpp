@@ -1,7 +1,7 @@
 #include "engine/RandomFill.hpp"
 
-#include "engine/EngineThreads.hpp"
 #include "engine/RandomGenerator.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 #include <cstddef>
 

@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <wx/display.h>
 #include <wx/frame.h>
+#include <wx/listctrl.h>
 #include <wx/settings.h>
+#include <wx/textctrl.h>
 
 #include <map>
 #include <string>
@@ -261,6 +263,65 @@ TEST_F(OpenMainWindow, EachKeyChoosesItsItemWhereverTheFocusIs)
             EXPECT_EQ(static_cast<WMenuItem*>(recorder.heard[0])->GetCommandId(), key.commandId);
         }
     }
+}
+
+// Ctrl+A, Ctrl+C, Ctrl+V, Ctrl+X, Home, End, the arrows and the keypad's + work on the text of
+// an in-place rename; Alt+F9 still chooses its item meanwhile; once Enter has ended the edit,
+// Ctrl+A and Ctrl+C choose theirs again.
+TEST_F(OpenMainWindow, TheKeysThatEditTextWorkOnAnInPlaceEditAndChooseTheirItemsAfterIt)
+{
+    List(2, 2, "A");
+    WInt renamed = List(2, 2, "B");
+    Recorder recorder;
+    for (const auto& [member, commandId] : form->PopupMembers())
+        if (commandId)
+            recorder.Listen(member, ClickEvent);
+    auto* list = dynamic_cast<wxListCtrl*>(form->lv_1->GetNative());
+    form->RenameMatrix(renamed);
+    ASSERT_TRUE(Eventually([&] { return list->GetEditControl() != nullptr; }));
+    wxTextCtrl* const editor = list->GetEditControl();
+    const wxPoint inWindow = XInput::OnScreen(form->GetClientNative(), {5, 5});
+    XInput editing;
+    editing.MoveTo(inWindow)
+        .Key(XK_a, {XK_Control_L})
+        .Key(XK_c, {XK_Control_L})
+        .Key(XK_End)
+        .Key(XK_KP_Add)
+        .Key(XK_Home)
+        .Key(XK_v, {XK_Control_L})
+        .Pause(100)
+        .Key(XK_Right)
+        .Key(XK_End, {XK_Shift_L})
+        .Key(XK_x, {XK_Control_L})
+        .Key(XK_Left)
+        .Key(XK_v, {XK_Control_L})
+        .Pause(100);
+    ASSERT_TRUE(editing.Play());
+    GuiTest::PumpFor(50);
+    ASSERT_EQ(list->GetEditControl(), editor) << "a key ended the edit";
+    EXPECT_EQ(editor->GetValue().utf8_string(), "B+B");
+    EXPECT_TRUE(recorder.heard.empty()) << "a key that edits text chose an item";
+    EXPECT_EQ(form->lv_1->GetSelectedCount(), 0);
+
+    XInput otherKey;
+    otherKey.MoveTo(inWindow).Key(XK_F9, {XK_Alt_L}).Pause(50);
+    ASSERT_TRUE(otherKey.Play());
+    GuiTest::PumpFor(20);
+    EXPECT_EQ(recorder.heard, std::vector<WObject*>{form->Item(10026)});
+    EXPECT_EQ(list->GetEditControl(), editor);
+
+    recorder.heard.clear();
+    XInput afterEdit;
+    afterEdit.MoveTo(inWindow)
+        .Key(XK_Return)
+        .WaitFor([list] { return list->GetEditControl() == nullptr; })
+        .Key(XK_a, {XK_Control_L})
+        .Key(XK_c, {XK_Control_L})
+        .Pause(50);
+    ASSERT_TRUE(afterEdit.Play());
+    GuiTest::PumpFor(20);
+    EXPECT_EQ(NameAt(renamed), "B+B");
+    EXPECT_EQ(recorder.heard, (std::vector<WObject*>{form->Item(10012), form->Item(10024)}));
 }
 
 TEST_F(OpenMainWindow, RightClickingTheListShowsThePopupEndingInProperties)

@@ -131,6 +131,14 @@ protected:
         return XInput::OnScreen(ListNative(), {rect.x + 10, rect.y + rect.height / 2});
     }
 
+    // Screen position of a point on an item's name, past its icon.
+    wxPoint LabelTextOnScreen(WInt index) const
+    {
+        wxRect label;
+        EXPECT_TRUE(ListNative()->GetSubItemRect(index, 0, label, wxLIST_RECT_LABEL));
+        return XInput::OnScreen(ListNative(), {label.x + 4, label.y + label.height / 2});
+    }
+
     // A pointer drag, a few pixels on the spot first, as a hand that starts a drag does.
     static void DragBetween(const wxPoint& from, const wxPoint& to)
     {
@@ -146,6 +154,8 @@ protected:
     {
         DragBetween(ItemOnScreen(index), CentreOnScreen(Native(target)));
     }
+
+    void ViewFromTheRenameAndGoOnWithKeys();
 
     // Chooses the view by its key and waits until the list has drawn every item in it.
     std::vector<ListItemPicture> ShowView(const ViewByKey& view)
@@ -520,6 +530,73 @@ TEST_F(MainWindowCommands, RenameEditsTheFocusedItemSelectedOrNot)
     EXPECT_EQ(ListNative()->GetEditControl(), nullptr);
     EXPECT_NE(form->GetNative(), nullptr) << "Esc ended the edit, not the window";
     EXPECT_EQ(Names(), (std::vector<std::string>{"A", "Q"}));
+}
+
+// Real keys on the window: the pointer over its corner, as the X server's focus follows it.
+void PlayKeys(wxWindow* window, std::initializer_list<std::pair<unsigned long, std::vector<unsigned long>>> keys)
+{
+    XInput input;
+    input.MoveTo(XInput::OnScreen(window, {5, 5}));
+    for (const auto& [key, modifiers] : keys)
+        input.Key(key, modifiers).Pause(50);
+    ASSERT_TRUE(input.Play());
+}
+
+// A modal step for the viewer/editor: notes the name it shows and closes it with a real Esc.
+ModalScript::Step EscapeViewer(std::vector<std::string>& names)
+{
+    return [&names](wxWindow* viewer) {
+        names.push_back(static_cast<wxTextCtrl*>(GuiTest::Control(viewer, 105))->GetValue().utf8_string());
+        PlayKeys(viewer, {{XK_Escape, {}}});
+    };
+}
+
+// With an in-place rename open, Alt+F10 opens the viewer on the selected item, which ends the
+// rename; once Esc has closed the viewer the list has the focus again, and Alt+F10 and Ctrl+A
+// reach the window.
+void MainWindowCommands::ViewFromTheRenameAndGoOnWithKeys()
+{
+    ASSERT_TRUE(Eventually([&] { return ListNative()->GetEditControl() != nullptr; })) << "no rename began";
+    std::vector<std::string> shown;
+    {
+        ModalScript script({EscapeViewer(shown)});
+        PlayKeys(TopLevel(), {{XK_F10, {XK_Alt_L}}});
+        ASSERT_TRUE(Eventually([&] { return script.Seen() == 1; })) << "Alt+F10 in the rename";
+        GuiTest::PumpFor(100);
+    }
+    EXPECT_EQ(ListNative()->GetEditControl(), nullptr) << "the viewer ended the rename";
+    EXPECT_TRUE(GuiTest::HasKeyFocus(ListNative())) << "the list has the focus again";
+    {
+        ModalScript script({NoteViewerName(shown)});
+        PlayKeys(TopLevel(), {{XK_F10, {XK_Alt_L}}});
+        EXPECT_TRUE(Eventually([&] { return script.Seen() == 1; })) << "Alt+F10 after the viewer";
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "A"})) << "the viewer shows the selected matrix";
+    PlayKeys(TopLevel(), {{XK_a, {XK_Control_L}}});
+    EXPECT_TRUE(Eventually([&] { return form->lv_1->GetSelectedCount() == form->lv_1->GetCount(); }))
+        << "Ctrl+A after the viewer";
+}
+
+TEST_F(MainWindowCommands, AViewerOpenedFromTheRenameAfterEqualsGivesTheListTheFocusBack)
+{
+    List(2, 2, "A");
+    List(2, 2, "B");
+    SetOperands(0, -1);
+    Select({0});
+    ClickOn(form->cb_eval);
+    ASSERT_EQ(Names(), (std::vector<std::string>{"A", "B", "C"}));
+    ViewFromTheRenameAndGoOnWithKeys();
+}
+
+TEST_F(MainWindowCommands, AViewerOpenedFromTheRenameOfAClickedRowGivesTheListTheFocusBack)
+{
+    List(2, 2, "A");
+    List(2, 2, "B");
+    // A click selects the row, a second one, slower than a double click, renames it.
+    XInput click;
+    click.MoveTo(LabelTextOnScreen(0)).Press().Release().Pause(800).Press().Release().Pause(50);
+    ASSERT_TRUE(click.Play());
+    ViewFromTheRenameAndGoOnWithKeys();
 }
 
 TEST_F(MainWindowCommands, SwapExchangesBoxesAndSlotsAnEmptyOneIncluded)

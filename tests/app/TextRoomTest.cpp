@@ -19,6 +19,7 @@
 #include <wx/button.h>
 #include <wx/fontutil.h>
 #include <wx/frame.h>
+#include <wx/textctrl.h>
 #include <wx/window.h>
 
 #include <sstream>
@@ -28,6 +29,9 @@
 namespace {
 
 constexpr std::uint32_t staticNoPrefix = 0x80;
+// The creator's digits-only size boxes.
+constexpr int creatorRowsBox = 108;
+constexpr int creatorColumnsBox = 110;
 
 // The texts of one window that do not fit their room, described for the failure message.
 using Overflows = std::vector<std::string>;
@@ -278,20 +282,27 @@ TEST_F(TextRoom, TheMainWindowGivesGtkTheRoomItNeedsAtStartAndOnResizes)
     mainForm = nullptr;
 }
 
+// The creator as it opens, and with its size boxes at the widest value their spinners step to.
 TEST_F(TextRoom, EveryTextOfTheMatrixCreatorFits)
 {
     FormInfo form;
     FormInfoFDXStruct record;
     __FormInfo_Base::SetFDXDefaults(&record);
     Overflows overflows;
+    Overflows widest;
     ModalScript script({[&](wxWindow* dialog) {
         GuiTest::Pump();
         overflows = OverflowsOf(dialog, "ID_FormInfo");
+        for (const int sizeBox : {creatorRowsBox, creatorColumnsBox})
+            static_cast<wxTextCtrl*>(GuiTest::Control(dialog, sizeBox))->ChangeValue("9999");
+        GuiTest::Pump();
+        widest = OverflowsOf(dialog, "ID_FormInfo");
         GuiTest::Click(GuiTest::ButtonLabelled(dialog, "Cancel"));
     }});
     form.Open(nullptr, &record);
     EXPECT_EQ(script.Seen(), 1);
     EXPECT_TRUE(overflows.empty()) << Listed(overflows);
+    EXPECT_TRUE(widest.empty()) << Listed(widest);
 }
 
 TEST_F(TextRoom, EveryTextOfTheViewerFits)

@@ -1,4 +1,4 @@
-#include "engine/ElementwiseKernel.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
 
 #include <cmath>
 #include <cstdint>

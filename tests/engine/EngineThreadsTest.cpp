@@ -1,4 +1,4 @@
-#include "engine/EngineThreads.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 #include <atomic>
 #include <vector>

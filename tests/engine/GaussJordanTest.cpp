@@ -1,4 +1,4 @@
-#include "engine/GaussJordan.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -128,20 +128,47 @@ Block DenormalPivotInverse(SampleBlocks& samples, std::uint32_t rows, std::uint3
     return WithIdentity(a, rows);
 }
 
-// Dense with one infinity that first turns up as a multiplier late in the reduction.
-Block LateInfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+// [a | I] with a dense and diagonally dominant but for one infinity in its last row, in the
+// column `rows / part`: it first turns up as a multiplier at that column's step, in a row
+// that lies outside the panel's own rows of that step.
+template <std::uint32_t part>
+Block InfinityInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
 {
     Block a = samples.Dense(std::size_t{rows} * rows);
     for (std::size_t i = 0; i < rows; ++i) {
         a[i + i * std::size_t{rows}] += rows;
     }
-    a[rows - 1 + std::size_t{rows / 2} * rows] = std::numeric_limits<double>::infinity();
+    a[rows - 1 + std::size_t{rows / part} * rows] = std::numeric_limits<double>::infinity();
     return WithIdentity(a, rows);
 }
+
+// Late in the reduction; early, while most unit columns still wait.
+const auto LateInfinityInverse = InfinityInverse<2>;
+const auto EarlyInfinityInverse = InfinityInverse<8>;
 
 Block Special(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
 {
     return samples.Special(std::size_t{rows} * cols, 3 * rows);
+}
+
+// Dense, with every ninth row zero throughout and every eleventh zero in the first half of
+// the columns (signed zeros): the first find no pivot at all and take no multiple of any
+// other row, the others pivot late. Rows outside a panel's own rows are among them.
+Block ZeroRows(SampleBlocks& samples, std::uint32_t rows, std::uint32_t cols)
+{
+    Block a = samples.Dense(std::size_t{rows} * cols);
+    for (std::size_t i = 0; i < rows; ++i) {
+        const std::size_t zeroUpTo = i % 9 == 4 ? cols : i % 11 == 6 ? cols / 2 : 0;
+        for (std::size_t j = 0; j < zeroUpTo; ++j) {
+            a[i + j * rows] = (i + j) % 2 ? -0.0 : 0.0;
+        }
+    }
+    return a;
+}
+
+Block ZeroRowsInverse(SampleBlocks& samples, std::uint32_t rows, std::uint32_t)
+{
+    return WithIdentity(ZeroRows(samples, rows, rows), rows);
 }
 
 std::vector<ReduceCase> ReduceCases()
@@ -164,7 +191,20 @@ std::vector<ReduceCase> ReduceCases()
         cases.push_back({"sparse", rows, cols, Sparse});
         cases.push_back({"special", rows, cols, Special});
         cases.push_back({"shifted pivots", rows, cols, ShiftedPivots});
+        cases.push_back({"zero rows", rows, cols, ZeroRows});
     }
+    // More rows than two panels hold, so that the rows outside a panel's own lie on both
+    // sides of them and split into blocks of uneven size; a last panel of one step.
+    for (auto [rows, cols] : {std::pair{300u, 140u}, {257u, 514u}}) {
+        cases.push_back({"dense", rows, cols, Dense});
+        cases.push_back({"special", rows, cols, Special});
+        cases.push_back({"zero rows", rows, cols, ZeroRows});
+        cases.push_back({"far shifted pivots", rows, cols, FarShiftedPivots});
+    }
+    cases.push_back({"dense inverse", 257, 514, DenseInverse});
+    cases.push_back({"zero rows inverse", 257, 514, ZeroRowsInverse});
+    cases.push_back({"late infinity inverse", 257, 514, LateInfinityInverse});
+    cases.push_back({"early infinity inverse", 300, 600, EarlyInfinityInverse});
     return cases;
 }
 

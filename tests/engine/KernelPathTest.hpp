@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/EngineThreads.hpp"
-#include "engine/KernelPath.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 // Fixtures that run a test on one kernel path, and on one path at one thread count. A
 // path this processor lacks is reported as skipped. Forced thread counts apply however

@@ -1,6 +1,6 @@
 #include "engine/Korvane.hpp"
-#include "engine/EngineThreads.hpp"
 #include "engine/MatrixStorageError.hpp"
+#include "engine/threads/EngineThreads.hpp"
 #include "platform/core/WTime.hpp"
 #include "tests/engine/FailingAllocation.hpp"
 #include "tests/engine/MatrixRows.hpp"
@@ -38,6 +38,23 @@ TEST(KorvaneTest, SetSizeToTheSameSizeClearsTheMatrix)
     Korvane m = MatrixOf(twoByTwo);
     m.SetSize(2, 2);
     EXPECT_EQ(RowsOf(m), MatrixRows(2, {0, 0}));
+}
+
+// The block of the old size may be kept (shrinking, then growing within its room) or shared
+// with a copy: none of its values may show through.
+TEST(KorvaneTest, SetSizeClearsWhatTheBlockHeldBefore)
+{
+    struct Case {
+        std::uint32_t r, c;
+    };
+    for (const Case& between : {Case{1, 1}, Case{0, 0}, Case{1, 3}, Case{4, 4}}) {
+        Korvane m = MatrixOf(twoByTwo);
+        const Korvane copy = m;
+        m.SetSize(between.r, between.c);
+        m.SetSize(2, 2);
+        EXPECT_EQ(RowsOf(m), MatrixRows(2, {0, 0})) << between.r << " x " << between.c;
+        EXPECT_EQ(RowsOf(copy), twoByTwo);
+    }
 }
 
 TEST(KorvaneTest, ResetKeepsTheCountsGivenAsZero)

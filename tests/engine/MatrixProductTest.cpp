@@ -1,4 +1,4 @@
-#include "engine/MatrixProduct.hpp"
+#include "engine/algorithms/MatrixProduct.hpp"
 
 #include <cmath>
 #include <cstdint>

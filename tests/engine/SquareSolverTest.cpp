@@ -1,4 +1,4 @@
-#include "engine/SquareSolver.hpp"
+#include "engine/algorithms/SquareSolver.hpp"
 
 #include <algorithm>
 #include <cstdint>

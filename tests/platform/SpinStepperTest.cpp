@@ -54,6 +54,20 @@ TEST(SpinStepper, SetPositionAndRangeKeepThePositionInside)
     EXPECT_EQ(stepper.GetPosition(), 10);
 }
 
+TEST(SpinStepper, TheWidestPositionIsTheEndWithTheLongerText)
+{
+    struct {
+        WLong minimum;
+        WLong maximum;
+        const char* widest;
+    } const ranges[] = {{1, 9999, "9999"}, {-100, 5, "-100"}, {-5, 10, "10"}, {10, 5, "10"}, {0, 0, "0"}};
+    for (const auto& range : ranges) {
+        SpinStepper stepper;
+        stepper.SetRange(range.minimum, range.maximum);
+        EXPECT_EQ(stepper.WidestPositionText(), range.widest) << range.minimum << " to " << range.maximum;
+    }
+}
+
 struct BuddyCase {
     const char* text;
     bool taken;

@@ -88,3 +88,11 @@ bool GuiTest::ResizeClient(wxWindow* topLevel, wxWindow* client, int width, int 
     topLevel->SetClientSize(width, height);
     return WaitUntil([&] { return client->GetSize() == wxSize(width, height); });
 }
+
+bool GuiTest::HasKeyFocus(wxWindow* window)
+{
+    GtkWidget* const widget = window->GetHandle();
+    GtkWidget* const topLevel = gtk_widget_get_toplevel(widget);
+    GtkWidget* const focus = GTK_IS_WINDOW(topLevel) ? gtk_window_get_focus(GTK_WINDOW(topLevel)) : nullptr;
+    return focus && (focus == widget || gtk_widget_is_ancestor(focus, widget));
+}

@@ -29,4 +29,7 @@ public:
     static void DestroyFromOutside(wxWindow* topLevel);
     // Resizes a top-level window's client area and waits until its children see the new size.
     static bool ResizeClient(wxWindow* topLevel, wxWindow* client, int width, int height);
+    // Whether GTK gives the keys of the window's top-level window to the window or to a widget
+    // inside it. The toolkit learns of the focus only once the top-level is active.
+    static bool HasKeyFocus(wxWindow* window);
 };

@@ -1,8 +1,10 @@
 #include "ListItemPicture.hpp"
 #include "MainPartsFixture.hpp"
+#include "ModalScript.hpp"
 #include "UserInput.hpp"
 #include "XInput.hpp"
 #include "platform/core/events/WListViewLabelEditData.hpp"
+#include "platform/ui/forms/WMessageBox.hpp"
 #include "platform/ui/images/WIcon.hpp"
 #include "platform/ui/images/WImageList.hpp"
 #include "platform/ui/toolkit/NativeImageList.hpp"
@@ -375,6 +377,42 @@ TEST_F(LabelEditTest, FocusElsewhereAcceptsTheEdit)
     EXPECT_FALSE(ended[0].cancelled);
     EXPECT_EQ(list.GetItemText(0), "Moved");
     EXPECT_FALSE(list.EditLabel(5));
+}
+
+void ShowMessageOver(WWindow& owner)
+{
+    ModalScript script({ModalScript::ClickButton("OK")});
+    WMessageBox::Message(&owner, "Over the form", "Modal");
+    EXPECT_EQ(script.Seen(), 1);
+    GuiTest::PumpFor(50);
+}
+
+// A modal window takes the focus from the edit box, which accepts the edit and goes; the list
+// it edited in has the focus once the modal window has closed.
+TEST_F(LabelEditTest, AModalWindowAcceptsTheEditAndGivesTheListTheFocusAfterIt)
+{
+    ASSERT_TRUE(list.EditLabel(1));
+    Editor()->SelectAll();
+    UserInput::Type(frame, "Kept");
+    ShowMessageOver(form);
+    ASSERT_EQ(ended.size(), 1u);
+    EXPECT_FALSE(ended[0].cancelled);
+    EXPECT_EQ(list.GetItemText(1), "Kept");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_TRUE(GuiTest::HasKeyFocus(NativeList()));
+}
+
+using ModalFocusTest = MainPartsFixture;
+
+TEST_F(ModalFocusTest, TheControlThatHadTheFocusHasItAgainAfterAModalWindow)
+{
+    for (WWindow* control : std::initializer_list<WWindow*>{&plain, &list, &first}) {
+        control->SetFocus();
+        GuiTest::PumpFor(20);
+        ASSERT_TRUE(GuiTest::HasKeyFocus(control->GetNative()));
+        ShowMessageOver(form);
+        EXPECT_TRUE(GuiTest::HasKeyFocus(control->GetNative())) << control->GetNative()->GetId();
+    }
 }
 
 } // namespace

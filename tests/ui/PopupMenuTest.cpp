@@ -188,36 +188,42 @@ TEST_F(PopupMenuTest, EscClosesOnlyTheOpenMenu)
     EXPECT_EQ(chosen, std::vector<int>{20006});
 }
 
+// Every key chooses its item wherever the focus is, a read-only box included; a box that takes
+// typing keeps the keys that edit text (the keypad's operators type, Ctrl+C copies).
 TEST_F(PopupMenuTest, EachKeyChoosesItsItemWhicheverControlHasTheFocus)
 {
     struct Press {
         unsigned key;
         unsigned modifiers;
         std::vector<int> chooses;
+        bool editsText;
     };
     const Press presses[] = {
-        {GDK_KEY_0, GDK_CONTROL_MASK, {20001}},
-        {GDK_KEY_grave, GDK_CONTROL_MASK, {20002}},
-        {GDK_KEY_F5, 0, {20006}},
-        {GDK_KEY_F6, 0, {20007}},
-        {GDK_KEY_KP_Add, 0, {20017}},
-        {GDK_KEY_KP_Subtract, 0, {20018}},
-        {GDK_KEY_KP_Multiply, 0, {20019}},
-        {GDK_KEY_c, GDK_CONTROL_MASK, {20024}},
-        {GDK_KEY_F2, GDK_MOD1_MASK, {20025}},
-        {GDK_KEY_F10, GDK_MOD1_MASK, {20028}},
-        {GDK_KEY_0, GDK_CONTROL_MASK | GDK_SHIFT_MASK, {}},
-        {GDK_KEY_0, 0, {}},
-        {GDK_KEY_F10, 0, {}},
+        {GDK_KEY_0, GDK_CONTROL_MASK, {20001}, false},
+        {GDK_KEY_grave, GDK_CONTROL_MASK, {20002}, false},
+        {GDK_KEY_F5, 0, {20006}, false},
+        {GDK_KEY_F6, 0, {20007}, false},
+        {GDK_KEY_KP_Add, 0, {20017}, true},
+        {GDK_KEY_KP_Subtract, 0, {20018}, true},
+        {GDK_KEY_KP_Multiply, 0, {20019}, true},
+        {GDK_KEY_c, GDK_CONTROL_MASK, {20024}, true},
+        {GDK_KEY_F2, GDK_MOD1_MASK, {20025}, false},
+        {GDK_KEY_F10, GDK_MOD1_MASK, {20028}, false},
+        {GDK_KEY_0, GDK_CONTROL_MASK | GDK_SHIFT_MASK, {}, false},
+        {GDK_KEY_0, 0, {}, false},
+        {GDK_KEY_F10, 0, {}, false},
     };
-    for (WWindow* focus : std::initializer_list<WWindow*>{&list, &plain, &ops}) {
+    for (WWindow* focus : std::initializer_list<WWindow*>{&list, &first, &plain}) {
         focus->SetFocus();
         GuiTest::Pump();
+        ASSERT_TRUE(GuiTest::HasKeyFocus(focus->GetNative())) << focus->GetNative()->GetId();
+        const bool takesTyping = focus == &plain;
         for (const Press& press : presses) {
             chosen.clear();
             UserInput::Key(frame, press.key, press.modifiers);
-            EXPECT_EQ(chosen, press.chooses) << focus->GetNative()->GetClassInfo()->GetClassName() << " key "
-                                             << press.key << " modifiers " << press.modifiers;
+            const std::vector<int> expected = takesTyping && press.editsText ? std::vector<int>{} : press.chooses;
+            EXPECT_EQ(chosen, expected) << focus->GetNative()->GetId() << " key " << press.key << " modifiers "
+                                        << press.modifiers;
         }
     }
 }

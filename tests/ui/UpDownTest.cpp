@@ -109,4 +109,31 @@ TEST_F(UpDownTest, TheUpAndDownKeysInTheBuddyStepIt)
     EXPECT_EQ(counter.changes, 1) << "typing is a user edit";
 }
 
+// The box's text area holds the widest number of the range at the box's template size, in the
+// narrow face or without padding where the form's font is too wide for it.
+TEST_F(UpDownTest, TheBuddyShowsTheWidestNumberOfTheRangeInFull)
+{
+    wxWindow* const native = box.GetNative();
+    GtkEntry* const entry = GTK_ENTRY(native->GetHandle());
+    const int width = native->GetSize().x;
+    for (const WLong top : {20, 9999, 99999}) {
+        spinner.SetRange(WRange(1, top));
+        spinner.SetPosition(top);
+        const wxFont font = native->GetFont();
+        int textWidth = 0;
+        native->GetTextExtent(std::to_string(top), &textWidth, nullptr, nullptr, nullptr, &font);
+        GdkRectangle area{0, 0, 0, 0};
+        // The box has its size once GTK has allocated it; the theme then eases a change of
+        // padding in over a few frames.
+        GuiTest::WaitUntil(
+            [&] {
+                gtk_entry_get_text_area(entry, &area);
+                return gtk_widget_get_allocated_width(native->GetHandle()) == width && textWidth <= area.width;
+            },
+            2000);
+        EXPECT_LE(textWidth, area.width) << top << " in " << font.GetFaceName().utf8_string();
+        EXPECT_EQ(gtk_widget_get_allocated_width(native->GetHandle()), width) << top;
+    }
+}
+
 } // namespace

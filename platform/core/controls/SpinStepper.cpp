@@ -41,3 +41,10 @@ WLong SpinStepper::Bounded(long long position) const
 {
     return static_cast<WLong>(std::clamp<long long>(position, _minimum, _maximum));
 }
+
+std::string SpinStepper::WidestPositionText() const
+{
+    const std::string lowest = std::to_string(_minimum);
+    const std::string highest = std::to_string(_maximum);
+    return lowest.size() > highest.size() ? lowest : highest;
+}

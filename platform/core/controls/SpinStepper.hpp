@@ -2,6 +2,7 @@
 
 #include "platform/core/WTypes.hpp"
 
+#include <string>
 #include <string_view>
 
 // The position logic of an up-down control: a range, an optional wrap-around, and a buddy box
@@ -22,6 +23,10 @@ public:
     // Moves the position by delta steps: past either end it wraps to the other end, or, without
     // wrap, stops at the end.
     void Step(WLong delta);
+
+    // The decimal text of the range's end with more characters (the maximum when both have as
+    // many): the widest position the buddy box is to show.
+    std::string WidestPositionText() const;
 
 private:
     WLong Bounded(long long position) const;

@@ -1,5 +1,6 @@
 #include "platform/ui/controls/WUpDown.hpp"
 
+#include "platform/ui/toolkit/TextFit.hpp"
 #include "platform/ui/toolkit/UpDownArrows.hpp"
 #include "platform/ui/windows/NativeWindow.hpp"
 #include "platform/ui/windows/WNativeBinding.hpp"
@@ -36,6 +37,7 @@ WBool WUpDown::SetBuddy(WWindow* buddy)
         return false;
     AlignBesideBuddy();
     BindBuddyKeys();
+    KeepRoomInBuddy();
     return true;
 }
 
@@ -47,6 +49,7 @@ WWindow* WUpDown::GetBuddy() const
 WBool WUpDown::SetRange(const WRange& range)
 {
     _stepper.SetRange(range.start, range.end);
+    KeepRoomInBuddy();
     return true;
 }
 
@@ -93,6 +96,15 @@ void WUpDown::AlignBesideBuddy()
     const int width = std::min(arrows->GetSize().x, place.width);
     box->SetSize(place.x, place.y, place.width - width, place.height);
     arrows->SetSize(place.GetRight() + 1 - width, place.y, width, place.height);
+}
+
+// A box that the spinner writes its positions into shows the widest of them in full.
+void WUpDown::KeepRoomInBuddy()
+{
+    const UpDownArrows* arrows = ArrowsOf(*this);
+    const WWindow* buddy = GetBuddy();
+    if (arrows && arrows->SetsBuddyInteger() && buddy && buddy->GetNative())
+        TextFit::KeepRoomFor(buddy->GetNative(), wxString::FromUTF8(_stepper.WidestPositionText()));
 }
 
 void WUpDown::BindBuddyKeys()

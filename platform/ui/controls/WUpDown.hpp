@@ -18,6 +18,7 @@ public:
     WBool SetBuddy(WWindow* buddy);
     WWindow* GetBuddy() const;
 
+    // With the buddy-integer style the buddy box keeps room for the range's widest number.
     WBool SetRange(const WRange& range);
 
     WBool SetPosition(WLong position);
@@ -30,6 +31,7 @@ private:
     void Step(int direction);
     void WriteBuddy();
     void AlignBesideBuddy();
+    void KeepRoomInBuddy();
     void BindBuddyKeys();
 
     SpinStepper _stepper;

@@ -1,6 +1,7 @@
 #include "platform/ui/menus/WPopupMenu.hpp"
 
 #include "platform/core/resources/EmbeddedResources.hpp"
+#include "platform/core/text/TextBoxKeys.hpp"
 #include "platform/ui/application/WApplication.hpp"
 #include "platform/ui/forms/WForm.hpp"
 #include "platform/ui/menus/MenuNative.hpp"
@@ -8,6 +9,7 @@
 
 #include <wx/app.h>
 #include <wx/menu.h>
+#include <wx/textentry.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
@@ -81,6 +83,14 @@ bool Matches(const AcceleratorEntry& entry, const wxKeyEvent& event)
            !event.MetaDown();
 }
 
+// Whether the key came to an edit box that takes typing (the focused control gets the key
+// first); a read-only one, such as an operand box, leaves every key to the window.
+bool CameToEditableBox(const wxKeyEvent& event)
+{
+    const auto* edit = dynamic_cast<const wxTextEntryBase*>(event.GetEventObject());
+    return edit && edit->IsEditable();
+}
+
 const MenuEntry* FirstPopupOf(const MenuTemplate* menu)
 {
     if (!menu)
@@ -100,11 +110,14 @@ struct WPopupMenu::Keys {
     wxWeakRef<wxWindow> form;
     WPopupMenu* menu = nullptr;
 
+    // The keys that edit text are the focused edit box's, an in-place edit's included; they
+    // choose their items again once the focus has left it.
     void OnKey(wxKeyEvent& event)
     {
         const auto entry = std::find_if(entries.begin(), entries.end(),
                                         [&event](const AcceleratorEntry& key) { return Matches(key, event); });
-        WMenuItem* item = entry == entries.end() ? nullptr : menu->FindItem(entry->commandId, true);
+        const bool textKey = entry != entries.end() && TextBoxKeys::EditsText(*entry) && CameToEditableBox(event);
+        WMenuItem* item = entry == entries.end() || textKey ? nullptr : menu->FindItem(entry->commandId, true);
         if (!item || !form || !form->IsEnabled()) {
             event.Skip();
             return;

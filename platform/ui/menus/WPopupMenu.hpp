@@ -9,7 +9,8 @@ class WWindow;
 
 // A context menu built from the first pop-up of a menu resource. With its accelerator table
 // loaded the items show their keys; attached, the keys choose the items while the form of a
-// window showing the menu (WWindow::SetPopupMenu) is active, whichever control has the focus.
+// window showing the menu (WWindow::SetPopupMenu) is active, whichever control has the focus,
+// except the keys that edit text while an edit box that takes typing has it.
 class WPopupMenu : public WMenu {
 public:
     WPopupMenu(const WResourceID& id, WModuleHandle module = nullptr, WBool loadAccelerators = true,

@@ -49,19 +49,68 @@ int TextWidth(wxWindow* control, GtkWidget* label, const wxFont& font)
     return width;
 }
 
-// A one-line text too wide for its room is drawn in the narrow cut of its face.
-void FitWidth(wxWindow* control, GtkWidget* widget, GtkWidget* label)
+// Gives the control the narrow cut of its font's face, when the face has one.
+void UseNarrowFace(wxWindow* control)
 {
-    const wxFont font = control->GetFont();
-    const int room = control->GetSize().x - ChromeWidth(widget, label);
-    if (TextWidth(control, label, font) <= room)
-        return;
+    wxFont font = control->GetFont();
     const std::string narrowFace = NarrowFaceOf(font.GetFaceName().utf8_string());
     if (narrowFace.empty())
         return;
-    wxFont narrow = font;
-    narrow.SetFaceName(wxString::FromUTF8(narrowFace));
-    control->SetFont(narrow);
+    font.SetFaceName(wxString::FromUTF8(narrowFace));
+    control->SetFont(font);
+}
+
+// A one-line text too wide for its room is drawn in the narrow cut of its face.
+void FitWidth(wxWindow* control, GtkWidget* widget, GtkWidget* label)
+{
+    const int room = control->GetSize().x - ChromeWidth(widget, label);
+    if (TextWidth(control, label, control->GetFont()) > room)
+        UseNarrowFace(control);
+}
+
+// The widest text an edit box is to show, kept on its widget.
+constexpr const char* widestMark = "zelkora-widest-text";
+
+// The width of an edit box's text area: its width without the theme's borders and padding.
+int EntryRoom(wxWindow* box)
+{
+    GtkStyleContext* const style = gtk_widget_get_style_context(box->GetHandle());
+    const GtkStateFlags state = gtk_style_context_get_state(style);
+    GtkBorder padding;
+    GtkBorder border;
+    gtk_style_context_get_padding(style, state, &padding);
+    gtk_style_context_get_border(style, state, &border);
+    return box->GetSize().x - padding.left - padding.right - border.left - border.right;
+}
+
+bool EntryShows(wxWindow* box, const wxString& text)
+{
+    int width = 0;
+    const wxFont font = box->GetFont();
+    box->GetTextExtent(text, &width, nullptr, nullptr, nullptr, &font);
+    return width <= EntryRoom(box);
+}
+
+void DropEntryPadding(GtkWidget* entry)
+{
+    static GtkCssProvider* const css = [] {
+        GtkCssProvider* provider = gtk_css_provider_new();
+        gtk_css_provider_load_from_data(provider, "entry { padding-left: 0; padding-right: 0; }", -1, nullptr);
+        return provider;
+    }();
+    gtk_style_context_add_provider(gtk_widget_get_style_context(entry), GTK_STYLE_PROVIDER(css),
+                                   GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
+}
+
+// An edit box shows its widest text in the narrow cut of its face, and without padding if need be.
+void FitEntry(wxWindow* box)
+{
+    const auto* widest = static_cast<const char*>(g_object_get_data(G_OBJECT(box->GetHandle()), widestMark));
+    if (!widest || EntryShows(box, wxString::FromUTF8(widest)))
+        return;
+    UseNarrowFace(box);
+    if (!EntryShows(box, wxString::FromUTF8(widest)))
+        DropEntryPadding(box->GetHandle());
 }
 
 // The height of the label's text in the control's font, wrapped at the control's width if the
@@ -107,10 +156,23 @@ void FitHeight(wxWindow* control, GtkWidget* label)
 void TextFit::Apply(wxWindow* control)
 {
     GtkWidget* const widget = control->GetHandle();
+    if (widget && GTK_IS_ENTRY(widget)) {
+        FitEntry(control);
+        return;
+    }
     GtkWidget* const label = widget ? LabelOf(widget) : nullptr;
     if (!label)
         return;
     if (!Wraps(label))
         FitWidth(control, widget, label);
     FitHeight(control, label);
+}
+
+void TextFit::KeepRoomFor(wxWindow* box, const wxString& widest)
+{
+    GtkWidget* const widget = box->GetHandle();
+    if (!widget || !GTK_IS_ENTRY(widget))
+        return;
+    g_object_set_data_full(G_OBJECT(widget), widestMark, g_strdup(widest.utf8_str()), g_free);
+    FitEntry(box);
 }

@@ -7,6 +7,7 @@
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // The focused control of every top-level window but the modal one. Disabling a window takes the
 // focus from its control and GTK gives it to none afterwards, so the window's keys would reach
 // no one; the controls get it back once the run is over, as the owner's focus returns on Windows.
+// A control that went meanwhile, as an in-place edit does when its focus leaves, or that cannot
+// take the focus any more, leaves it to the nearest of its containers that can: the list it
+// edited in.
 class KeptFocus {
 public:
     explicit KeptFocus(const wxTopLevelWindow* modal)
@@ -21,21 +25,45 @@ public:
         for (const wxWindow* window : wxTopLevelWindows)
             if (window != modal && window->GetHandle() && GTK_IS_WINDOW(window->GetHandle()))
                 if (GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(window->GetHandle())))
-                    _widgets.push_back(GTK_WIDGET(g_object_ref(focus)));
+                    _kept.push_back(Keep(window->GetHandle(), focus));
     }
     ~KeptFocus()
     {
-        for (GtkWidget* widget : _widgets) {
-            if (gtk_widget_is_sensitive(widget) && gtk_widget_get_visible(widget))
-                gtk_widget_grab_focus(widget);
-            g_object_unref(widget);
+        for (const Kept& kept : _kept) {
+            const auto taker = std::find_if(kept.chain.begin(), kept.chain.end(),
+                                            [&kept](GtkWidget* widget) { return CanTakeFocus(widget, kept.topLevel); });
+            if (taker != kept.chain.end())
+                gtk_widget_grab_focus(*taker);
+            for (GtkWidget* widget : kept.chain)
+                g_object_unref(widget);
+            g_object_unref(kept.topLevel);
         }
     }
     KeptFocus(const KeptFocus&) = delete;
     KeptFocus& operator=(const KeptFocus&) = delete;
 
 private:
-    std::vector<GtkWidget*> _widgets;
+    // The window and its focused control with the control's containers inside it, nearest first.
+    struct Kept {
+        GtkWidget* topLevel;
+        std::vector<GtkWidget*> chain;
+    };
+
+    static Kept Keep(GtkWidget* topLevel, GtkWidget* focus)
+    {
+        Kept kept{GTK_WIDGET(g_object_ref(topLevel)), {}};
+        for (GtkWidget* widget = focus; widget && widget != topLevel; widget = gtk_widget_get_parent(widget))
+            kept.chain.push_back(GTK_WIDGET(g_object_ref(widget)));
+        return kept;
+    }
+
+    static bool CanTakeFocus(GtkWidget* widget, GtkWidget* topLevel)
+    {
+        return gtk_widget_get_toplevel(widget) == topLevel && gtk_widget_get_can_focus(widget) &&
+               gtk_widget_is_sensitive(widget) && gtk_widget_is_visible(widget);
+    }
+
+    std::vector<Kept> _kept;
 };
 
 } // namespace

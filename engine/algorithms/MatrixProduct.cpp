@@ -1,6 +1,6 @@
-#include "engine/MatrixProduct.hpp"
+#include "engine/algorithms/MatrixProduct.hpp"
 
-#include "engine/TiledMultiplyAdd.hpp"
+#include "engine/kernels/TiledMultiplyAdd.hpp"
 
 void MatrixProduct::Multiply(const double* a, const double* b, double* c, std::uint32_t m, std::uint32_t k,
                              std::uint32_t n)

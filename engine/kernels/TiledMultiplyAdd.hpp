@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/CacheLineAllocator.hpp"
+#include "engine/kernels/CacheLineAllocator.hpp"
 
 // Cache-blocked, register-tiled multiply-add with the per-element order of the plain
 // loop: c(i,j) takes the terms fl(a(i,p) * b(p,j)) for p ascending, each added and

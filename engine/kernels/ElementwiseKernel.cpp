@@ -1,8 +1,8 @@
-#include "engine/ElementwiseKernel.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
 
 #include <immintrin.h>
 
-#include "engine/KernelPath.hpp"
+#include "engine/kernels/KernelPath.hpp"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "engine/SquareSolver.hpp"
+#include "engine/algorithms/SquareSolver.hpp"
 
 #include "engine/MatrixStorageError.hpp"
-#include "engine/RowExchanges.hpp"
+#include "engine/algorithms/RowExchanges.hpp"
 
 #include <new>
 #include <optional>

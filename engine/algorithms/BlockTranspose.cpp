@@ -1,4 +1,4 @@
-#include "engine/BlockTranspose.hpp"
+#include "engine/algorithms/BlockTranspose.hpp"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "engine/UnitColumns.hpp"
+#include "engine/algorithms/UnitColumns.hpp"
 
 #include <algorithm>
 #include <cstring>

@@ -1,11 +1,11 @@
-#include "engine/RowExchanges.hpp"
+#include "engine/algorithms/RowExchanges.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <utility>
 
-#include "engine/ElementwiseKernel.hpp"
-#include "engine/EngineThreads.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "engine/KernelPath.hpp"
+#include "engine/kernels/KernelPath.hpp"
 
 #include <initializer_list>
 

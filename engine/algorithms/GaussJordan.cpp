@@ -1,9 +1,9 @@
-#include "engine/GaussJordan.hpp"
+#include "engine/algorithms/GaussJordan.hpp"
 
 #include <algorithm>
 
-#include "engine/PendingSteps.hpp"
-#include "engine/UnitColumns.hpp"
+#include "engine/algorithms/PendingSteps.hpp"
+#include "engine/algorithms/UnitColumns.hpp"
 
 namespace {
 
@@ -28,9 +28,10 @@ std::size_t FindPivot(const double* x, std::size_t rows, std::size_t r, std::siz
 
 } // namespace
 
-// Steps go panel by panel. A panel's steps apply at once to its own columns and are
-// recorded; the other needed columns receive them when the panel closes, except the
-// unit columns that are still deferred. A step whose pivot lies beyond the panel closes
+// Steps go panel by panel. A panel's steps apply at once to its own rows on its own
+// columns and are recorded; the other rows take them on those columns when the panel's
+// steps are known, and the other needed columns receive them after that, except the unit
+// columns that are still deferred. A step whose pivot lies beyond the panel closes
 // the panel early and runs plainly on every column.
 std::uint32_t GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn)
 {
@@ -40,15 +41,16 @@ std::uint32_t GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t c
         return 0;
     }
     std::size_t diagonal = steps;
-    PendingSteps pending(x, rows, cols, std::min(panelSteps, steps));
+    PendingSteps pending(x, rows, cols, std::min(panelSteps, steps), std::min<std::size_t>(panelSteps, cols));
     UnitColumns units(x, rows, cols, needed);
     std::size_t r = 0;
     while (r < steps) {
         const Panel panel{std::min<std::size_t>(r + panelSteps, cols), std::min(r + panelSteps, steps)};
         units.CatchUp(panel.end, panel.last);
-        pending.Begin(r);
+        pending.Begin(r, panel.end, panel.last);
         const std::size_t first = r;
         r = TakePanel(pending, x, rows, cols, needed, first, panel, diagonal);
+        pending.CatchUpOtherRows();
         if (!pending.AllFinite()) {
             units.CatchUpAll();
         }
@@ -67,9 +69,9 @@ std::uint32_t GaussJordan::Reduce(double* x, std::uint32_t rows, std::uint32_t c
     return static_cast<std::uint32_t>(diagonal);
 }
 
-// Takes the steps of the panel that starts at row `first`, block by block: a block's
-// steps apply at once to the block's columns, and to the panel's other columns when the
-// block closes. Returns the row after the last step taken: panel.last, or a row whose
+// Takes the steps of the panel that starts at row `first` on the panel's own rows, block
+// by block: a block's steps apply at once to the block's columns, and to the panel's
+// other columns when the block closes. Returns the row after the last step taken: panel.last, or a row whose
 // pivot lies beyond the panel's columns. The first row whose pivot is not on the
 // diagonal, if it comes before `diagonal`, becomes `diagonal`.
 std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
@@ -90,8 +92,8 @@ std::size_t GaussJordan::TakePanel(PendingSteps& pending, double* x, std::size_t
             }
             pending.Take(c, std::max(blockFirst, std::min(r, needed)), blockEnd);
         }
-        pending.ApplyTo(blockFirst - first, r - first, std::max(first, needed), blockFirst);
-        pending.ApplyTo(blockFirst - first, r - first, blockEnd, panel.end);
+        pending.CatchUpOwnRows(blockFirst - first, r - first, std::max(first, needed), blockFirst);
+        pending.CatchUpOwnRows(blockFirst - first, r - first, blockEnd, panel.end);
         if (r < blockLast) {
             const std::size_t c = FindPivot(x, rows, r, blockEnd, panel.end);
             if (c < panel.end) {

@@ -1,204 +1,15 @@
-#include "engine/TiledMultiplyAdd.hpp"
+#include "engine/kernels/TiledMultiplyAdd.hpp"
 
 #include <algorithm>
 #include <vector>
 
-#include <immintrin.h>
-
-#include "engine/EngineThreads.hpp"
-#include "engine/KernelPath.hpp"
+#include "engine/kernels/Avx2Tile.hpp"
+#include "engine/kernels/Avx512Tile.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/kernels/PortableTile.hpp"
+#include "engine/threads/EngineThreads.hpp"
 
 namespace {
-
-// A path's register tile runs kc terms on one tile of c. a holds kc groups of `rows`
-// values, b kc groups of `cols` values; the tile c (leading dimension ldc) is loaded when
-// `load`, else starts at +0.0. Only its first `height` rows and `width` columns are read
-// and written: a tile cut by the edge of c computes padding lanes that are never stored.
-// With skipZeros, terms whose factor from a is +-0.0 are left out.
-//
-// Each path also names its cache blocks: a packed block of a (blockRows x blockDepth)
-// stays in L2, a packed column strip of b (blockDepth x cols) in L1.
-
-// The shape of the 8 x 6 tiles and their blocks.
-struct EightBySix {
-    static constexpr std::size_t rows = 8;
-    static constexpr std::size_t cols = 6;
-    static constexpr std::size_t blockDepth = 384;
-    static constexpr std::size_t blockRows = 96;
-    static constexpr std::size_t blockCols = 1020;
-};
-
-// 8 rows by 6 columns in plain C++.
-struct PortableTile : EightBySix {
-
-    template <bool skipZeros>
-    static void Kernel(std::size_t kc, const double* a, const double* b, double* c, std::size_t ldc, std::size_t height,
-                       std::size_t width, bool load)
-    {
-        double sum[rows * cols] = {};
-        for (std::size_t j = 0; j < width && load; ++j) {
-            for (std::size_t i = 0; i < height; ++i) {
-                sum[i + j * rows] = c[i + j * ldc];
-            }
-        }
-        for (std::size_t p = 0; p < kc; ++p, a += rows, b += cols) {
-            for (std::size_t j = 0; j < cols; ++j) {
-                for (std::size_t i = 0; i < rows; ++i) {
-                    if (!skipZeros || a[i] != 0.0) {
-                        const double term = a[i] * b[j];
-                        sum[i + j * rows] = sum[i + j * rows] + term;
-                    }
-                }
-            }
-        }
-        for (std::size_t j = 0; j < width; ++j) {
-            for (std::size_t i = 0; i < height; ++i) {
-                c[i + j * ldc] = sum[i + j * rows];
-            }
-        }
-    }
-};
-
-// 8 rows (two 256-bit vectors) by 6 columns: 12 accumulators of the 16 registers.
-// Multiply and add stay two instructions: the build forbids contraction and the target
-// has no FMA.
-struct Avx2Tile : EightBySix {
-
-    // The lanes of the tile's upper (half 0) or lower (half 1) four rows that lie inside c.
-    __attribute__((target("avx2"))) static __m256i RowMask(std::size_t height, int half)
-    {
-        const __m256i lane = _mm256_setr_epi64x(0, 1, 2, 3);
-        const __m256i limit = _mm256_set1_epi64x(static_cast<long long>(height) - 4 * half);
-        return _mm256_cmpgt_epi64(limit, lane);
-    }
-
-    template <bool skipZeros>
-    __attribute__((target("avx2"))) static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
-                                                       std::size_t ldc, std::size_t height, std::size_t width,
-                                                       bool load)
-    {
-        const bool allRows = height == rows;
-        const __m256i mask0 = RowMask(height, 0);
-        const __m256i mask1 = RowMask(height, 1);
-        __m256d sum[2][cols];
-#pragma GCC unroll 6
-        for (std::size_t j = 0; j < cols; ++j) {
-            sum[0][j] = sum[1][j] = _mm256_setzero_pd();
-            if (load && j < width) {
-                sum[0][j] = allRows ? _mm256_loadu_pd(c + j * ldc) : _mm256_maskload_pd(c + j * ldc, mask0);
-                sum[1][j] = allRows ? _mm256_loadu_pd(c + j * ldc + 4) : _mm256_maskload_pd(c + j * ldc + 4, mask1);
-            }
-        }
-        const __m256d zero = _mm256_setzero_pd();
-        for (std::size_t p = 0; p < kc; ++p, a += rows, b += cols) {
-            const __m256d a0 = _mm256_loadu_pd(a);
-            const __m256d a1 = _mm256_loadu_pd(a + 4);
-            const __m256d keep0 = _mm256_cmp_pd(a0, zero, _CMP_NEQ_UQ);
-            const __m256d keep1 = _mm256_cmp_pd(a1, zero, _CMP_NEQ_UQ);
-#pragma GCC unroll 6
-            for (std::size_t j = 0; j < cols; ++j) {
-                const __m256d bv = _mm256_broadcast_sd(b + j);
-                const __m256d s0 = _mm256_add_pd(sum[0][j], _mm256_mul_pd(a0, bv));
-                const __m256d s1 = _mm256_add_pd(sum[1][j], _mm256_mul_pd(a1, bv));
-                sum[0][j] = skipZeros ? _mm256_blendv_pd(sum[0][j], s0, keep0) : s0;
-                sum[1][j] = skipZeros ? _mm256_blendv_pd(sum[1][j], s1, keep1) : s1;
-            }
-        }
-#pragma GCC unroll 6
-        for (std::size_t j = 0; j < cols; ++j) {
-            if (j >= width) {
-                break;
-            }
-            if (allRows) {
-                _mm256_storeu_pd(c + j * ldc, sum[0][j]);
-                _mm256_storeu_pd(c + j * ldc + 4, sum[1][j]);
-            } else {
-                _mm256_maskstore_pd(c + j * ldc, mask0, sum[0][j]);
-                _mm256_maskstore_pd(c + j * ldc + 4, mask1, sum[1][j]);
-            }
-        }
-    }
-};
-
-// 24 rows (three 512-bit vectors) by 8 columns: 24 accumulators of the 32 registers, so
-// that each loaded value of a serves several multiplies. Multiply and add stay two
-// instructions, as on the AVX2 path; a term left out is a masked add.
-struct Avx512Tile {
-    static constexpr std::size_t vectors = 3;
-    static constexpr std::size_t rows = 8 * vectors;
-    static constexpr std::size_t cols = 8;
-    static constexpr std::size_t blockDepth = 320;
-    static constexpr std::size_t blockRows = 168;
-    static constexpr std::size_t blockCols = 1024;
-
-    // The lanes of vector v of the tile's rows that lie inside c.
-    static __mmask8 RowMask(std::size_t height, std::size_t v)
-    {
-        const std::size_t inside = height > 8 * v ? std::min<std::size_t>(height - 8 * v, 8) : 0;
-        return static_cast<__mmask8>((1u << inside) - 1);
-    }
-
-    // fl(a * *b) in every lane, the factor broadcast by the multiply's own load: a
-    // broadcast of its own would take a slot of the floating-point pipes that the multiplies
-    // and adds need (on Zen 4 a quarter of the tile's rate). The compiler merges the
-    // broadcasts of one factor into one register, so the multiply is written out.
-    __attribute__((target("avx512f"))) static __m512d MultiplyByBroadcast(__m512d a, const double* b)
-    {
-        __m512d product;
-        asm("vmulpd %[b]%{1to8%}, %[a], %[product]" : [product] "=v"(product) : [a] "v"(a), [b] "m"(*b));
-        return product;
-    }
-
-    template <bool skipZeros>
-    __attribute__((target("avx512f"))) static void Kernel(std::size_t kc, const double* a, const double* b, double* c,
-                                                          std::size_t ldc, std::size_t height, std::size_t width,
-                                                          bool load)
-    {
-        __mmask8 mask[vectors];
-#pragma GCC unroll 3
-        for (std::size_t v = 0; v < vectors; ++v) {
-            mask[v] = RowMask(height, v);
-        }
-        __m512d sum[vectors][cols];
-#pragma GCC unroll 8
-        for (std::size_t j = 0; j < cols; ++j) {
-#pragma GCC unroll 3
-            for (std::size_t v = 0; v < vectors; ++v) {
-                sum[v][j] =
-                    load && j < width ? _mm512_maskz_loadu_pd(mask[v], c + j * ldc + 8 * v) : _mm512_setzero_pd();
-            }
-        }
-        const __m512d zero = _mm512_setzero_pd();
-        for (std::size_t p = 0; p < kc; ++p, a += rows, b += cols) {
-            __m512d av[vectors];
-            __mmask8 keep[vectors];
-#pragma GCC unroll 3
-            for (std::size_t v = 0; v < vectors; ++v) {
-                av[v] = _mm512_loadu_pd(a + 8 * v);
-                keep[v] = skipZeros ? _mm512_cmp_pd_mask(av[v], zero, _CMP_NEQ_UQ) : 0xff;
-            }
-#pragma GCC unroll 8
-            for (std::size_t j = 0; j < cols; ++j) {
-#pragma GCC unroll 3
-                for (std::size_t v = 0; v < vectors; ++v) {
-                    const __m512d term = MultiplyByBroadcast(av[v], b + j);
-                    sum[v][j] = skipZeros ? _mm512_mask_add_pd(sum[v][j], keep[v], sum[v][j], term)
-                                          : _mm512_add_pd(sum[v][j], term);
-                }
-            }
-        }
-#pragma GCC unroll 8
-        for (std::size_t j = 0; j < cols; ++j) {
-            if (j >= width) {
-                break;
-            }
-#pragma GCC unroll 3
-            for (std::size_t v = 0; v < vectors; ++v) {
-                _mm512_mask_storeu_pd(c + j * ldc + 8 * v, mask[v], sum[v][j]);
-            }
-        }
-    }
-};
 
 // Packs kc groups of `width` values into consecutive groups: group p holds the first
 // `count` values from source + p * along, spaced `across` apart, then zeros.
@@ -391,11 +202,34 @@ private:
 
     static std::size_t DepthBlocks(std::size_t k) { return (k + Tile::blockDepth - 1) / Tile::blockDepth; }
 
+    // Asks for the cache lines of the tile of c at (ir, jr), if it lies inside the mc x nc
+    // block: a tile whose sums start from c waits for its values first, and c's columns
+    // lie far apart, mostly in memory, so each tile's lines are fetched while the tile
+    // before it runs. Always inlined: a call of a function that only prefetches counts as
+    // having no effect and is dropped.
+    __attribute__((always_inline)) static inline void FetchTile(const double* c, std::size_t ldc, std::size_t ir,
+                                                                std::size_t jr, std::size_t mc, std::size_t nc)
+    {
+        if (ir >= mc || jr >= nc) {
+            return;
+        }
+        const std::size_t last = std::min(Tile::rows, mc - ir) - 1;
+        const std::size_t width = std::min(Tile::cols, nc - jr);
+        for (std::size_t j = 0; j < width; ++j) {
+            const double* column = c + ir + (jr + j) * ldc;
+            __builtin_prefetch(column, 1, 3);
+            __builtin_prefetch(column + last, 1, 3);
+        }
+    }
+
     // A packed block of a (mc rows in tile-high strips, with their zero flags) against the
     // packed strips of b, tile by tile.
     static void RunBlock(const double* packedB, const double* packedA, const char* hasZero, double* c, std::size_t ldc,
                          std::size_t mc, std::size_t kc, std::size_t nc, bool load)
     {
+        if (load) {
+            FetchTile(c, ldc, 0, 0, mc, nc);
+        }
         for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
             const double* bStrip = packedB + jr * kc;
             const std::size_t width = std::min(Tile::cols, nc - jr);
@@ -403,6 +237,10 @@ private:
                 const double* aStrip = packedA + ir * kc;
                 const std::size_t height = std::min(Tile::rows, mc - ir);
                 double* tile = c + ir + jr * ldc;
+                if (load) {
+                    const bool lastInStrip = ir + Tile::rows >= mc;
+                    FetchTile(c, ldc, lastInStrip ? 0 : ir + Tile::rows, lastInStrip ? jr + Tile::cols : jr, mc, nc);
+                }
                 if (hasZero[ir / Tile::rows]) {
                     Tile::template Kernel<true>(kc, aStrip, bStrip, tile, ldc, height, width, load);
                 } else {

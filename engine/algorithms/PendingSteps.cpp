@@ -1,0 +1,313 @@
+#include "engine/algorithms/PendingSteps.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#include "engine/kernels/Avx2FourSteps.hpp"
+#include "engine/kernels/ElementwiseKernel.hpp"
+#include "engine/kernels/KernelPath.hpp"
+#include "engine/threads/EngineThreads.hpp"
+
+namespace {
+
+// Outside columns are brought up to date this many at a time, so that the working rows
+// stay in cache.
+constexpr std::size_t blockWidth = 504;
+// Below this many steps the pivot rows take their steps one by one.
+constexpr std::size_t plainSteps = 4;
+// Halves are cut at multiples of the multiply-add's tile height where they can be.
+constexpr std::size_t alignedSteps = 8;
+// Threads take the columns in groups of this many.
+constexpr std::size_t groupColumns = 8;
+// The rows outside a panel catch up on its columns in blocks of at most this many rows,
+// which stay in cache, cut at multiples of the multiply-add's tile height.
+constexpr std::size_t rowBlock = 192;
+constexpr std::size_t rowGroup = 8;
+
+std::size_t ColumnGroups(std::size_t width)
+{
+    return (width + groupColumns - 1) / groupColumns;
+}
+
+} // namespace
+
+PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t panelWidth)
+    : x(x), rows(rows), cols(cols), capacity(capacity), panelWidth(panelWidth), scaled(capacity), reciprocals(capacity),
+      multipliers(rows * capacity), panelRows(capacity * panelWidth),
+      spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)))
+{
+    const std::size_t width = std::min(blockWidth, cols);
+    // A panel's operations: a step each, and at most two catch-ups per block of steps.
+    operations.reserve(3 * capacity);
+    rowsBefore.Reserve(rows, capacity);
+    rowsAfter.Reserve(rows, capacity);
+    for (ThreadSpace& space : spaces) {
+        space.multiplyAdd.Reserve(rows, capacity, width);
+        space.stepRows.resize(capacity * width);
+    }
+}
+
+void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t lastRow)
+{
+    first = firstRow;
+    end = panelEnd;
+    last = lastRow;
+    count = 0;
+    allFinite = true;
+    operations.clear();
+}
+
+void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn)
+{
+    const std::size_t s = count++;
+    double* row = x + first + s;
+    const double pivot = row[pivotColumn * rows];
+    scaled[s] = !(pivot == 1.0);
+    reciprocals[s] = 1.0 / pivot;
+    if (scaled[s]) {
+        for (std::size_t k = fromColumn; k < toColumn; ++k) {
+            row[k * rows] = reciprocals[s] * row[k * rows];
+        }
+    }
+    const StepRows record = PanelRows(fromColumn).From(s);
+    for (std::size_t k = fromColumn; k < toColumn; ++k) {
+        record.data[k - fromColumn] = row[k * rows];
+    }
+    operations.push_back({true, s, s + 1, pivotColumn, fromColumn, toColumn});
+    StepOnRows(operations.back(), first, last);
+}
+
+void PendingSteps::TakeEmpty()
+{
+    const std::size_t s = count++;
+    scaled[s] = false;
+    std::fill_n(multipliers.data() + s * rows, rows, 0.0);
+}
+
+void PendingSteps::CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)
+{
+    if (s0 == s1 || begin >= stop) {
+        return;
+    }
+    operations.push_back({false, s0, s1, 0, begin, stop});
+    const StepRows record = PanelRows(begin);
+    ReducePivotRows(spaces[0], s0, s1, begin, stop - begin, record);
+    StepsOnRows(spaces[0], operations.back(), record, first, first + s0);
+    StepsOnRows(spaces[0], operations.back(), record, first + s1, last);
+}
+
+void PendingSteps::CatchUpOtherRows()
+{
+    const std::size_t outside = first + (rows - last);
+    std::atomic<bool> otherRowsFinite = true;
+    if (count > 0 && outside > 0) {
+        const std::size_t groups = (outside + rowGroup - 1) / rowGroup;
+        const double work = static_cast<double>(outside) * static_cast<double>(end - first) * count / 2;
+        const auto threads =
+            static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+        const std::size_t parts =
+            std::min(groups, std::max(EngineThreads::PartsFor(threads, groups), (outside + rowBlock - 1) / rowBlock));
+        EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+            // Rows outside are counted past the panel's own: [0, first), then [last, rows).
+            const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
+            const std::size_t to = std::min(outside, EngineThreads::FirstPiece(groups, part + 1, parts) * rowGroup);
+            const std::size_t own = last - first;
+            const bool before = RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
+            const bool after = RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
+            if (!before || !after) {
+                otherRowsFinite.store(false, std::memory_order_relaxed);
+            }
+        });
+    }
+    allFinite = otherRowsFinite.load(std::memory_order_relaxed) && StepsFinite(first, last);
+}
+
+PendingSteps::StepRows PendingSteps::PanelRows(std::size_t column)
+{
+    return {panelRows.data() + (column - first), panelWidth};
+}
+
+// The rows [i0, i1) take one step on its columns: each row's multiplier from its own
+// entry in the pivot column, then the additions column by column.
+void PendingSteps::StepOnRows(const Operation& step, std::size_t i0, std::size_t i1)
+{
+    const std::size_t s = step.s0;
+    const std::size_t r = first + s;
+    double* factors = multipliers.data() + s * rows;
+    const double* pivotColumnValues = x + step.pivotColumn * rows;
+    for (std::size_t i = i0; i < i1; ++i) {
+        factors[i] = -pivotColumnValues[i];
+    }
+    if (r >= i0 && r < i1) {
+        factors[r] = 0.0;
+    }
+    const StepRows record = PanelRows(step.begin).From(s);
+    for (std::size_t k = step.begin; k < step.end; ++k) {
+        ElementwiseKernel::AddMultiples(factors + i0, record.data[k - step.begin], x + k * rows + i0, i1 - i0);
+    }
+}
+
+// The rows [i0, i1), none of them a pivot row of the steps, take the steps at once on
+// their columns, as a multiply-add with the recorded pivot rows.
+void PendingSteps::StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0,
+                               std::size_t i1)
+{
+    if (i1 <= i0) {
+        return;
+    }
+    const StepRows from = stepRows.From(steps.s0);
+    TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + steps.s0 * rows + i0, 1, rows},
+                          {from.data, from.stride, 1}, x + i0 + steps.begin * rows, rows, i1 - i0, steps.s1 - steps.s0,
+                          steps.end - steps.begin, TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+}
+
+// The rows [i0, i1), outside the panel's own, take what the panel's own rows took.
+// Returns whether all their multipliers are finite.
+bool PendingSteps::RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1)
+{
+    for (const Operation& operation : operations) {
+        if (i1 <= i0) {
+            break;
+        }
+        if (operation.single) {
+            StepOnRows(operation, i0, i1);
+        } else {
+            StepsOnRows(space, operation, PanelRows(operation.begin), i0, i1);
+        }
+    }
+    return MultipliersFinite(i0, i1);
+}
+
+// Whether the rows [i0, i1) took only finite multiples of the pivot rows so far.
+bool PendingSteps::MultipliersFinite(std::size_t i0, std::size_t i1) const
+{
+    bool finite = true;
+    for (std::size_t s = 0; s < count; ++s) {
+        const double* factors = multipliers.data() + s * rows;
+        for (std::size_t i = i0; i < i1; ++i) {
+            finite = finite && std::isfinite(factors[i]);
+        }
+    }
+    return finite;
+}
+
+// Whether every reciprocal so far and the multipliers of the rows [i0, i1) are finite.
+bool PendingSteps::StepsFinite(std::size_t i0, std::size_t i1) const
+{
+    bool finite = true;
+    for (std::size_t s = 0; s < count; ++s) {
+        finite = finite && (!scaled[s] || std::isfinite(reciprocals[s]));
+    }
+    return finite && MultipliersFinite(i0, i1);
+}
+
+void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)
+{
+    if (s0 == s1 || begin >= stop) {
+        return;
+    }
+    const std::size_t groups = ColumnGroups(stop - begin);
+    const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const std::size_t parts = EngineThreads::PartsFor(threads, groups);
+    PackOtherRows(s0, s1);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+        const std::size_t from = begin + EngineThreads::FirstPiece(groups, part, parts) * groupColumns;
+        const std::size_t to =
+            std::min(stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
+        for (std::size_t block = from; block < to; block += blockWidth) {
+            ApplyToBlock(spaces[thread], s0, s1, block, std::min(blockWidth, to - block));
+        }
+    });
+}
+
+void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                std::size_t width)
+{
+    ReducePivotRows(space, s0, s1, begin, width, {space.stepRows.data(), width});
+    UpdateOtherRows(space, s0, s1, begin, width);
+}
+
+// Steps [s0, s1) among their own pivot rows, which have already received every earlier
+// step. Halving keeps each row's steps in order: the first half's rows take the second
+// half's steps after their own, the second half's rows take the first half's before.
+void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width, StepRows stepRows)
+{
+    if (s1 - s0 <= plainSteps) {
+        ReducePivotRowsPlainly(s0, s1, begin, width, stepRows);
+        return;
+    }
+    const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
+    const std::size_t half = s0 + std::max(plainSteps, aligned);
+    ReducePivotRows(space, s0, half, begin, width, stepRows);
+    AddSteps(space, s0, half, half, s1, begin, width, stepRows);
+    ReducePivotRows(space, half, s1, begin, width, stepRows);
+    AddSteps(space, half, s1, s0, half, begin, width, stepRows);
+}
+
+// Column by column, each pivot row is scaled at its own step, recorded as it then stands,
+// and added to the other pivot rows of [s0, s1).
+void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
+                                          StepRows stepRows)
+{
+    const PivotStepGroup group{x + first + s0 + begin * rows,
+                               rows,
+                               scaled.data() + s0,
+                               reciprocals.data() + s0,
+                               multipliers.data() + s0 * rows + first + s0,
+                               stepRows.From(s0).data,
+                               stepRows.stride,
+                               width};
+    const bool vector = KernelPath::Current() != KernelPath::Path::Portable;
+    const std::size_t done = s1 - s0 == plainSteps && vector ? Avx2FourSteps::Reduce(group) : 0;
+    for (std::size_t j = done; j < width; ++j) {
+        double* column = group.top + j * rows;
+        for (std::size_t s = 0; s < s1 - s0; ++s) {
+            const double own = group.scaled[s] ? group.reciprocals[s] * column[s] : column[s];
+            column[s] = own;
+            group.stepRows[s * group.stepRowStride + j] = own;
+            const double* factors = group.factors + s * rows;
+            for (std::size_t t = 0; t < s1 - s0; ++t) {
+                if (factors[t] != 0.0) {
+                    const double term = factors[t] * own;
+                    column[t] = column[t] + term;
+                }
+            }
+        }
+    }
+}
+
+// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
+// pivot rows.
+void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                            std::size_t begin, std::size_t width, StepRows stepRows)
+{
+    const StepRows from = stepRows.From(s0);
+    TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows},
+                          {from.data, from.stride, 1}, x + first + t0 + begin * rows, rows, t1 - t0, s1 - s0, width,
+                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+}
+
+// The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
+// after them, packed once for every block of columns.
+void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
+{
+    const double* factors = multipliers.data() + s0 * rows;
+    const std::size_t after = first + s1;
+    rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
+    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
+}
+
+// Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
+// multiply-add over the steps with the recorded pivot rows.
+void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
+                                   std::size_t width)
+{
+    const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsBefore, steps, x + begin * rows, rows, width,
+                          TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows, rows, width,
+                          TiledMultiplyAdd::Start::Existing);
+}

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "engine/kernels/TiledMultiplyAdd.hpp"
+
+// A panel of consecutive Gauss-Jordan steps, taken in three stages. Given a step's pivot
+// row, its reciprocal and its multipliers, every column evolves on its own, and so does
+// every row given the pivot rows as they stood right after their own steps: each element
+// sees the same operations in the same order as under the plain steps, whichever of the
+// stages below brings it up to date and however threads share the work out.
+// 1. The panel's own rows (those that may pivot in it) take its steps on the panel's
+//    columns as the steps are found; each pivot row is recorded as it stands after its step.
+// 2. Every other row takes the same operations on the panel's columns from the record, in
+//    blocks of rows that threads share out and that stay in cache.
+// 3. The columns after the panel receive all of the panel's steps, a block of columns at a
+//    time, threads sharing out the columns.
+class PendingSteps {
+public:
+    // x is the rows x cols column-major block under reduction; a panel holds at most
+    // `capacity` steps and spans at most `width` columns. All working space is obtained
+    // here: std::bad_alloc leaves x as it was, and nothing later allocates.
+    PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t width);
+
+    // Starts a panel whose first step is that of (0-based) row `first`, over the columns
+    // [first, end); its own rows are [first, last).
+    void Begin(std::size_t first, std::size_t end, std::size_t last);
+
+    // Takes the step of the next row, `first` + Count(), with its pivot in column
+    // `pivotColumn`, and applies it to the panel's own rows on the columns
+    // [fromColumn, toColumn).
+    void Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn);
+
+    // Takes the next row's step when that row has no pivot at all: it changes nothing.
+    void TakeEmpty();
+
+    // Applies the panel's steps [s0, s1) to its own rows on the panel's columns
+    // [begin, end), which have received every earlier step but none of these.
+    void CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
+
+    // Gives every row outside the panel's own the operations of the steps taken, on the
+    // panel's columns, in the order they were taken. Threads take blocks of rows.
+    void CatchUpOtherRows();
+
+    std::size_t Count() const { return count; }
+    // Whether every reciprocal and multiplier of the panel is finite; known once the
+    // other rows have caught up.
+    bool AllFinite() const { return allFinite; }
+
+    // Applies the panel's steps [s0, s1) (counted from the panel's first) to every row on
+    // the columns [begin, end), which lie outside the panel and have received every
+    // earlier step but none of these. Threads take whole columns of a wide range.
+    void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
+
+    // Pivot rows as they stood right after their own steps, for a range of columns: the
+    // row of step s at data + s * stride, from the range's first column on.
+    struct StepRows {
+        double* data;
+        std::size_t stride;
+        StepRows From(std::size_t step) const { return {data + step * stride, stride}; }
+    };
+
+private:
+    // What a panel did to its own rows, to be done again to the others: one step on the
+    // columns [begin, end), or the steps [s0, s1) at once on them.
+    struct Operation {
+        bool single;
+        std::size_t s0;
+        std::size_t s1;
+        std::size_t pivotColumn;
+        std::size_t begin;
+        std::size_t end;
+    };
+
+    // The working space of one thread: for the block of columns it works on
+    // (capacity x width, row by row), each pivot row as it stood right after its own step.
+    struct ThreadSpace {
+        TiledMultiplyAdd::Workspace multiplyAdd;
+        std::vector<double> stepRows;
+    };
+
+    StepRows PanelRows(std::size_t column);
+    void StepOnRows(const Operation& step, std::size_t i0, std::size_t i1);
+    void StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0, std::size_t i1);
+    bool RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1);
+    bool MultipliersFinite(std::size_t i0, std::size_t i1) const;
+    bool StepsFinite(std::size_t i0, std::size_t i1) const;
+
+    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
+                         StepRows stepRows);
+    void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
+                                StepRows stepRows);
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
+                  std::size_t width, StepRows stepRows);
+    void PackOtherRows(std::size_t s0, std::size_t s1);
+    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+
+    double* x;
+    std::size_t rows;
+    std::size_t cols;
+    std::size_t capacity;
+    std::size_t panelWidth;
+    std::size_t first = 0;
+    std::size_t end = 0;
+    std::size_t last = 0;
+    std::size_t count = 0;
+    bool allFinite = true;
+    // Per step: whether the pivot row was scaled, and by what.
+    std::vector<char> scaled;
+    std::vector<double> reciprocals;
+    // rows x capacity, column s: the factor -v each row's step-s addition used, or +0.0
+    // where the row was left alone (its own pivot row, or v = +-0.0).
+    std::vector<double> multipliers;
+    // capacity x panelWidth, row s: the pivot row of step s on the panel's columns, as it
+    // stood right after its step.
+    std::vector<double> panelRows;
+    std::vector<Operation> operations;
+    // The multipliers of the steps being applied, for the rows before and after their
+    // pivot rows.
+    TiledMultiplyAdd::PackedRows rowsBefore;
+    TiledMultiplyAdd::PackedRows rowsAfter;
+    // One for each thread the updates may take.
+    std::vector<ThreadSpace> spaces;
+};
