@@ -6,6 +6,7 @@
 #include <wx/image.h>
 
 #include <set>
+#include <string>
 
 namespace {
 
@@ -39,5 +40,31 @@ TEST_P(ProgramIcon, HoldsAPictureAt32And16Pixels)
 
 INSTANTIATE_TEST_SUITE_P(ButtonsAndListImages, ProgramIcon,
                          testing::Values(100, 102, 110, 112, 113, 121, 123, 124, 125));
+
+// The icon an installation gives the desktop's icon theme is the program's own, the main
+// window's icon 106, pixel for pixel and alpha for alpha, at each of its sizes.
+TEST(ThemeIcon, IsTheMainWindowsIconAtEachSize)
+{
+    const wxIconBundle icons = WImages::Icons(&EmbeddedResources::Program(), 106);
+    for (int size : {16, 32}) {
+        const std::string side = std::to_string(size);
+        const std::string file = ZELKORA_THEME_ICONS "/" + side + "x" + side + "/apps/zelkora.png";
+        wxImage installed;
+        ASSERT_TRUE(installed.LoadFile(file, wxBITMAP_TYPE_PNG)) << file;
+        const wxIcon icon = icons.GetIcon(wxSize(size, size), wxIconBundle::FALLBACK_NONE);
+        ASSERT_TRUE(icon.IsOk()) << size << " pixels";
+        const wxImage own = wxBitmap(icon).ConvertToImage();
+        ASSERT_EQ(installed.GetSize(), own.GetSize()) << file;
+        ASSERT_TRUE(installed.HasAlpha() && own.HasAlpha()) << file;
+        int differing = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                differing += installed.GetAlpha(x, y) != own.GetAlpha(x, y) ||
+                             (own.GetAlpha(x, y) != 0 && (installed.GetRed(x, y) != own.GetRed(x, y) ||
+                                                          installed.GetGreen(x, y) != own.GetGreen(x, y) ||
+                                                          installed.GetBlue(x, y) != own.GetBlue(x, y)));
+        EXPECT_EQ(differing, 0) << file;
+    }
+}
 
 } // namespace

@@ -5,8 +5,8 @@
 
 namespace {
 
-// The installed data folders beside the executable; one is enough to recognise the layout.
-constexpr const char* installedMarker = "help_img";
+// One of the data folders; it is enough to recognise where the data files lie.
+constexpr const char* dataMarker = "help_img";
 
 std::string& ChosenPath()
 {
@@ -21,17 +21,19 @@ std::filesystem::path ExecutableFolder()
     return error ? std::filesystem::path() : executable.parent_path();
 }
 
+bool HoldsData(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(folder / dataMarker, error);
+}
+
 } // namespace
 
 std::string DataFolder::Path()
 {
     if (!ChosenPath().empty())
         return ChosenPath();
-    const std::filesystem::path beside = ExecutableFolder();
-    std::error_code error;
-    if (!beside.empty() && std::filesystem::is_directory(beside / installedMarker, error))
-        return beside.string();
-    return ZELKORA_SOURCE_RESOURCES;
+    return Search(ExecutableFolder().string());
 }
 
 std::string DataFolder::FilePath(const std::string& relative)
@@ -42,4 +44,17 @@ std::string DataFolder::FilePath(const std::string& relative)
 void DataFolder::SetPath(const std::string& folder)
 {
     ChosenPath() = folder;
+}
+
+std::string DataFolder::Search(const std::string& executableFolder)
+{
+    if (!executableFolder.empty()) {
+        const std::filesystem::path beside(executableFolder);
+        if (HoldsData(beside))
+            return beside.string();
+        const std::filesystem::path installed = (beside / ZELKORA_INSTALLED_DATA).lexically_normal();
+        if (HoldsData(installed))
+            return installed.string();
+    }
+    return ZELKORA_SOURCE_RESOURCES;
 }

@@ -11,7 +11,9 @@ WInt WExeApplication::Execute(WModuleHandle instance, WModuleHandle, const char*
     SetThread(std::this_thread::get_id());
     const bool toolkitWasRunning = WToolkit::Running();
     if (!WToolkit::Start()) {
-        std::fputs("zelkora: cannot open the display\n", stderr);
+        std::fputs("zelkora: cannot open the display: Zelkora needs an X display; set DISPLAY, "
+                   "or run it on a virtual one with: xvfb-run -a zelkora\n",
+                   stderr);
         return -1;
     }
     WApplicationEventData data;
