@@ -3,6 +3,9 @@
 #include "engine/MatrixStorageError.hpp"
 #include "platform/ui/forms/WMessageBox.hpp"
 
+#include <limits>
+#include <string>
+
 const WEventHandler __FormVal_Base::ownSetUp = WHandler(&FormVal::FormSetUp);
 
 FormVal::~FormVal() = default;
@@ -38,12 +41,45 @@ void FormVal::ForEachElement(Visit visit)
 
 WBool FormVal::FormSetUp(WObject*, WEventData*)
 {
-    F1Book_1->SetRowCount(matrix.Rows());
-    F1Book_1->SetColumnCount(matrix.Cols());
+    if (!SheetTakesMatrixSize()) {
+        Tell(SheetCannotHold(matrix.Rows(), matrix.Cols()));
+        EndDialog(0);
+        return false;
+    }
     ForEachElement([&](WUInt i, WUInt j) { F1Book_1->SetCellValue(i, j, matrix.Value(i, j)); });
     textb_1->SetText(name);
     textb_2->SetText(comment);
     return false;
+}
+
+// The sheet's counts := the matrix's; false when the sheet could not take them (its storage
+// cannot be had), so that the viewer never shows part of a matrix as if it were the whole. A sheet
+// that was never created takes nothing, and the form opens without it.
+WBool FormVal::SheetTakesMatrixSize()
+{
+    F1Book_1->SetRowCount(static_cast<WLong>(matrix.Rows()));
+    F1Book_1->SetColumnCount(static_cast<WLong>(matrix.Cols()));
+    if (!F1Book_1->HasWindow())
+        return true;
+    return SameCount(F1Book_1->GetRowCount(), matrix.Rows()) && SameCount(F1Book_1->GetColumnCount(), matrix.Cols());
+}
+
+WBool FormVal::SameCount(WLong sheetCount, WUInt matrixCount)
+{
+    return sheetCount >= 0 && static_cast<WUInt>(sheetCount) == matrixCount;
+}
+
+WString FormVal::SheetCannotHold(WUInt rows, WUInt cols)
+{
+    if (rows > WUInt(std::numeric_limits<WLong>::max()) || cols > WUInt(std::numeric_limits<WLong>::max()))
+        return WString("A ") + std::to_string(rows) + " x " + std::to_string(cols) +
+               " matrix has more rows or columns than the viewer can show.";
+    return MatrixStorageError::OutOfMemory(rows, cols).what();
+}
+
+void FormVal::Tell(const WString& text)
+{
+    WMessageBox::Message(this, text, "Matrix Viewer/Editor", WMessageBox::IconStop);
 }
 
 // The matrix takes the sheet's size and numbers. A sheet that was never created has no counts
@@ -57,7 +93,7 @@ WBool FormVal::ReadMatrixFromSheet()
     try {
         RebuildFromSheet(r, c);
     } catch (const MatrixStorageError& error) {
-        WMessageBox::Message(this, error.what(), "Matrix Viewer/Editor", WMessageBox::IconStop);
+        Tell(error.what());
         return false;
     }
     return true;

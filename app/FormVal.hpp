@@ -24,6 +24,11 @@ public:
     WBool MenuFixed4Click(WObject* source, WEventData* event);
 
 private:
+    WBool SheetTakesMatrixSize();
+    static WBool SameCount(WLong sheetCount, WUInt matrixCount);
+    static WString SheetCannotHold(WUInt rows, WUInt cols);
+    // The viewer's own message when it cannot hold the matrix.
+    void Tell(const WString& text);
     WBool ReadMatrixFromSheet();
     void RebuildFromSheet(WLong rows, WLong cols);
     template <typename Visit>

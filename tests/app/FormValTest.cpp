@@ -1,4 +1,6 @@
 #include "GuiTest.hpp"
+#include "LargeBlocks.hpp"
+#include "MainWindowTest.hpp"
 #include "ModalScript.hpp"
 #include "UserInput.hpp"
 
@@ -17,6 +19,7 @@
 
 #include <bit>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -186,19 +189,95 @@ INSTANTIATE_TEST_SUITE_P(Endings, FormValEnding,
                                          Ending{"CloseBox", ModalScript::PressCloseBox()}),
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.how); });
 
+// Every step of an opening with OK that needs a large block, refused in turn together with every
+// later one: the sheet's storage while the viewer opens and the matrix's new block when OK reads
+// the sheet back (the caller still shares the old one). Whatever step fails, the viewer says so
+// in a message of its own, never shows part of the matrix as the whole, and after Cancel the
+// caller has its values as they came.
+TEST_F(FormValTest, StorageRefusedAtAnyStepIsToldAndChangesNothing)
+{
+    constexpr std::uint32_t n = 1100;
+    constexpr std::size_t smallestRefused = std::size_t{n} * n;
+    static_assert(smallestRefused >= LargeBlocks::large);
+    const Korvane kept = Numbered(n, n);
+    const std::vector<std::uint64_t> before = BitsOf(kept);
+    int steps = 0;
+    {
+        matrix = kept;
+        LargeBlocks::Refusal counting(smallestRefused, std::numeric_limits<int>::max());
+        ASSERT_TRUE(Edit(ModalScript::ClickId(103)));
+        steps = counting.Granted();
+    }
+    ASSERT_GE(steps, 3) << "the sheet's numbers and formats, and the matrix rebuilt by OK";
+    int shownViewers = 0;
+    for (int step = 0; step < steps; ++step) {
+        SCOPED_TRACE(step);
+        matrix = kept;
+        name = "M";
+        comment = "c";
+        std::vector<std::string> messages;
+        std::vector<bool> ownedByViewer;
+        bool shown = false;
+        bool ok = true;
+        {
+            LargeBlocks::Refusal refusal(smallestRefused, step);
+            ModalScript::Step answer = [&](wxWindow* box) {
+                messages.push_back(MessageTextOf(box));
+                ownedByViewer.push_back(box->GetParent() == wxGetTopLevelParent(form.GetNative()));
+                GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+            };
+            ModalScript::Step viewer = [&](wxWindow* window) {
+                shown = true;
+                EXPECT_EQ(SheetIn(window)->Cells().Rows(), int(n));
+                EXPECT_EQ(SheetIn(window)->Cells().Cols(), int(n));
+                GuiTest::Click(GuiTest::Control(window, 103));
+                if (!messages.empty())
+                    GuiTest::Click(GuiTest::Control(window, 104));
+            };
+            ModalScript script({[&](wxWindow* window) { (SheetIn(window) ? viewer : answer)(window); }, answer});
+            ok = form.Edit(nullptr, name, matrix, comment);
+        }
+        shownViewers += shown;
+        EXPECT_FALSE(ok);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_NE(messages[0].find("not enough memory for a 1100 x 1100 matrix"), std::string::npos) << messages[0];
+        EXPECT_TRUE(ownedByViewer[0]) << "the viewer's own message";
+        EXPECT_EQ(matrix.Rows(), n);
+        EXPECT_EQ(matrix.Cols(), n);
+        EXPECT_EQ(BitsOf(matrix), before);
+        EXPECT_EQ(name, "M");
+        EXPECT_EQ(comment, "c");
+    }
+    EXPECT_GE(shownViewers, 1) << "OK's step was reached";
+    EXPECT_LE(shownViewers, steps - 2) << "the opening's steps were refused before the viewer showed";
+}
+
 TEST_F(FormValTest, MatricesWithoutRowsOrColumnsKeepTheirShape)
 {
     for (auto [rows, cols] : {std::pair{0u, 3u}, std::pair{4u, 0u}, std::pair{0u, 0u}, std::pair{2147483647u, 0u}}) {
         matrix = Korvane(rows, cols);
         ASSERT_TRUE(Edit([&](wxWindow* window) {
-            EXPECT_EQ(SheetIn(window)->GetNumberRows(), int(rows));
-            EXPECT_EQ(SheetIn(window)->GetNumberCols(), int(cols));
+            EXPECT_EQ(SheetIn(window)->Cells().Rows(), int(rows));
+            EXPECT_EQ(SheetIn(window)->Cells().Cols(), int(cols));
             UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
             GuiTest::Click(GuiTest::Control(window, 103));
         }));
         EXPECT_EQ(matrix.Rows(), rows);
         EXPECT_EQ(matrix.Cols(), cols);
     }
+}
+
+TEST_F(FormValTest, CountsBeyondTheSheetsAreToldAndKept)
+{
+    matrix = Korvane(3000000000u, 0);
+    std::string message;
+    EXPECT_FALSE(Edit([&](wxWindow* box) {
+        message = MessageTextOf(box);
+        GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+    }));
+    EXPECT_NE(message.find("A 3000000000 x 0 matrix has more rows or columns"), std::string::npos) << message;
+    EXPECT_EQ(matrix.Rows(), 3000000000u);
+    EXPECT_EQ(matrix.Cols(), 0u);
 }
 
 TEST_F(FormValTest, AColumnVectorShowsOneCellPerElement)
@@ -416,5 +495,167 @@ TEST_F(FormValTest, WideningTheWindowGrowsTheSheetAndTheCommentBox)
         GuiTest::Click(GuiTest::Control(window, 103));
     }));
 }
+
+// The shapes at the toolkit's limits: more columns, and more rows, than 32-bit pixels can
+// measure at once, and the largest square the model allows.
+struct Shape {
+    const char* what;
+    std::uint32_t rows;
+    std::uint32_t cols;
+};
+
+class FormValShapes : public FormValTest, public testing::WithParamInterface<Shape> {};
+
+GtkRange* ScrollbarOf(SheetGrid* sheet, int orient)
+{
+    GtkScrolledWindow* scrolled = GTK_SCROLLED_WINDOW(sheet->GetHandle());
+    return GTK_RANGE(orient == wxVERTICAL ? gtk_scrolled_window_get_vscrollbar(scrolled)
+                                          : gtk_scrolled_window_get_hscrollbar(scrolled));
+}
+
+// Moves the scroll bar's thumb as a drag of it does, to a position counted from its start.
+void DragThumb(SheetGrid* sheet, int orient, double position)
+{
+    gtk_range_set_value(ScrollbarOf(sheet, orient), position);
+    GuiTest::Pump();
+}
+
+double ThumbEnd(SheetGrid* sheet, int orient)
+{
+    GtkAdjustment* adjustment = gtk_range_get_adjustment(ScrollbarOf(sheet, orient));
+    return gtk_adjustment_get_upper(adjustment) - gtk_adjustment_get_page_size(adjustment);
+}
+
+int Along(const wxGridCellCoords& cell, int orient)
+{
+    return orient == wxVERTICAL ? cell.GetRow() : cell.GetCol();
+}
+
+// The sheet's last row (or column) shown whole.
+int LastShown(SheetGrid* sheet, int orient)
+{
+    const wxSize area = sheet->GetGridWindow()->GetClientSize();
+    const wxPoint corner = sheet->CalcUnscrolledPosition(wxPoint(area.x, area.y));
+    if (orient == wxVERTICAL) {
+        int row = sheet->YToRow(corner.y - 1, true);
+        if (sheet->CellToRect(row, 0).GetBottom() >= corner.y)
+            --row;
+        return sheet->RowAxis().First() + row;
+    }
+    int col = sheet->XToCol(corner.x - 1, true);
+    if (sheet->CellToRect(0, col).GetRight() >= corner.x)
+        --col;
+    return sheet->ColAxis().First() + col;
+}
+
+bool CursorInView(SheetGrid* sheet)
+{
+    return sheet->IsVisible(sheet->GetGridCursorRow(), sheet->GetGridCursorCol(), true);
+}
+
+// Clicks the cell shown at the top left and types a number into it, which the cell takes with
+// Enter.
+void EditTopLeftCell(wxWindow* window, SheetGrid* sheet, const char* text)
+{
+    const wxGridCellCoords cell = sheet->TopLeftCell();
+    const wxRect rect =
+        sheet->CellToRect(cell.GetRow() - sheet->RowAxis().First(), cell.GetCol() - sheet->ColAxis().First());
+    const wxPoint centre = sheet->CalcScrolledPosition(rect.GetPosition() + rect.GetSize() / 2);
+    UserInput::Click(sheet->GetGridWindow(), centre);
+    ASSERT_EQ(sheet->CursorCell(), cell);
+    UserInput::Type(window, text);
+    ASSERT_TRUE(sheet->IsCellEditControlShown());
+    wxGridCellEditor* editor = sheet->GetCellEditor(sheet->GetGridCursorRow(), sheet->GetGridCursorCol());
+    EXPECT_TRUE(editor->GetControl()->GetRect().Contains(centre)) << "the edit shows on its cell";
+    editor->DecRef();
+    UserInput::Key(window, GDK_KEY_Return);
+}
+
+TEST_P(FormValShapes, OpenAtOnceReachTheEndsAndKeepAFarEdit)
+{
+    const std::uint32_t rows = GetParam().rows;
+    const std::uint32_t cols = GetParam().cols;
+    matrix = Korvane(rows, cols);
+    matrix.At(1, 1) = 1.5;
+    matrix.At(rows, cols) = 5.5;
+    std::optional<wxGridCellCoords> middle;
+    ASSERT_TRUE(Edit([&](wxWindow* window) {
+        SheetGrid* sheet = SheetIn(window);
+        ASSERT_EQ(sheet->Cells().Rows(), int(rows));
+        ASSERT_EQ(sheet->Cells().Cols(), int(cols));
+        EXPECT_EQ(CellText(window, 0, 0), "1.5");
+        FocusCell(window, 0, 0);
+
+        UserInput::Key(window, GDK_KEY_End, GDK_CONTROL_MASK);
+        GuiTest::Pump();
+        EXPECT_EQ(sheet->CursorCell(), wxGridCellCoords(rows - 1, cols - 1));
+        EXPECT_TRUE(CursorInView(sheet));
+        EXPECT_EQ(LastShown(sheet, wxVERTICAL), int(rows) - 1);
+        EXPECT_EQ(LastShown(sheet, wxHORIZONTAL), int(cols) - 1);
+        EXPECT_EQ(sheet->GetRowLabelValue(sheet->GetGridCursorRow()), wxString::Format("%u", rows));
+        EXPECT_EQ(sheet->GetColLabelValue(sheet->GetGridCursorCol()), wxString::Format("%u", cols));
+        EXPECT_EQ(CellText(window, sheet->GetGridCursorRow(), sheet->GetGridCursorCol()), "5.5");
+        TypeAndEnter(window, "7.3");
+        UserInput::Key(window, GDK_KEY_Home, GDK_CONTROL_MASK);
+        GuiTest::Pump();
+        EXPECT_EQ(sheet->CursorCell(), wxGridCellCoords(0, 0));
+        EXPECT_EQ(sheet->TopLeftCell(), wxGridCellCoords(0, 0));
+
+        const wxPoint inside(10, 10);
+        for (int orient : {wxVERTICAL, wxHORIZONTAL}) {
+            const int count = orient == wxVERTICAL ? int(rows) : int(cols);
+            if (count < 100)
+                continue;
+            SCOPED_TRACE(orient == wxVERTICAL ? "rows" : "columns");
+            DragThumb(sheet, orient, ThumbEnd(sheet, orient));
+            EXPECT_EQ(LastShown(sheet, orient), count - 1) << "the thumb's end shows the last";
+            DragThumb(sheet, orient, 0);
+            EXPECT_EQ(Along(sheet->TopLeftCell(), orient), 0);
+            DragThumb(sheet, orient, ThumbEnd(sheet, orient) - 5);
+            UserInput::Wheel(sheet->GetGridWindow(), inside, 4, orient == wxHORIZONTAL);
+            EXPECT_EQ(LastShown(sheet, orient), count - 1) << "the wheel reaches the last";
+            const int top = Along(sheet->TopLeftCell(), orient);
+            UserInput::Wheel(sheet->GetGridWindow(), inside, -1, orient == wxHORIZONTAL);
+            EXPECT_LT(Along(sheet->TopLeftCell(), orient), top) << "and goes back";
+            DragThumb(sheet, orient, count / 2);
+            EXPECT_EQ(Along(sheet->TopLeftCell(), orient), count / 2);
+
+            // Keys and the cursor scroll the grid inside its window, as far as its end; the
+            // window then moves on with the view.
+            const SheetAxis& axis = orient == wxVERTICAL ? sheet->RowAxis() : sheet->ColAxis();
+            const int first = axis.First();
+            const int visible = LastShown(sheet, orient) - Along(sheet->TopLeftCell(), orient) + 1;
+            const int windowEnd = axis.Shown() - visible;
+            sheet->Scroll(orient == wxVERTICAL ? -1 : windowEnd, orient == wxVERTICAL ? windowEnd : -1);
+            GuiTest::Pump();
+            EXPECT_EQ(Along(sheet->TopLeftCell(), orient), first + windowEnd) << "the same rows in view";
+            EXPECT_TRUE(axis.Count() <= axis.Shown() || axis.First() > first) << "the window moved on";
+            DragThumb(sheet, orient, count / 2);
+        }
+        middle = sheet->TopLeftCell();
+        EditTopLeftCell(window, sheet, "3.5");
+
+        // The corner selects every cell, also those beyond the window.
+        UserInput::Click(sheet->GetGridCornerLabelWindow(), wxPoint(2, 2));
+        UserInput::Key(window, GDK_KEY_2, GDK_CONTROL_MASK);
+        UserInput::Key(window, GDK_KEY_Home, GDK_CONTROL_MASK);
+        EXPECT_EQ(CellText(window, 0, 0), "1.50");
+        UserInput::Key(window, GDK_KEY_End, GDK_CONTROL_MASK);
+        EXPECT_EQ(CellText(window, sheet->GetGridCursorRow(), sheet->GetGridCursorCol()), "7.30");
+        GuiTest::Click(GuiTest::Control(window, 103));
+    }));
+    ASSERT_EQ(matrix.Rows(), rows);
+    ASSERT_EQ(matrix.Cols(), cols);
+    EXPECT_EQ(matrix.At(1, 1), 1.5);
+    EXPECT_EQ(matrix.At(rows, cols), 7.3);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(matrix.At(middle->GetRow() + 1, middle->GetCol() + 1), 3.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, FormValShapes,
+                         testing::Values(Shape{"ColumnOf1000", 1000, 1}, Shape{"OneRowOf30000000", 1, 30000000},
+                                         Shape{"OneColumnOf120000000", 120000000, 1},
+                                         Shape{"LargestSquare", 23170, 23170}),
+                         [](const testing::TestParamInfo<Shape>& info) { return std::string(info.param.what); });
 
 } // namespace

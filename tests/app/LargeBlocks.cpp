@@ -11,6 +11,7 @@
 namespace {
 
 std::atomic<std::size_t> smallestRefused = std::numeric_limits<std::size_t>::max();
+std::atomic<int> grantsLeft = 0;
 
 // The large blocks alive; a test holds only a few at a time.
 std::mutex blocksMutex;
@@ -41,8 +42,10 @@ void Forget(void* block)
 
 void* Allocate(std::size_t bytes)
 {
-    if (bytes >= smallestRefused)
+    if (bytes >= smallestRefused && grantsLeft.fetch_sub(1) <= 0) {
+        ++grantsLeft;
         throw std::bad_alloc();
+    }
     void* memory = std::malloc(bytes == 0 ? 1 : bytes);
     if (!memory)
         throw std::bad_alloc();
@@ -65,9 +68,15 @@ int LargeBlocks::Alive()
     return remembered;
 }
 
-LargeBlocks::Refusal::Refusal(std::size_t smallest)
+LargeBlocks::Refusal::Refusal(std::size_t smallest, int granted) : grants(granted)
 {
+    grantsLeft = granted;
     smallestRefused = smallest;
+}
+
+int LargeBlocks::Refusal::Granted() const
+{
+    return grants - std::max(grantsLeft.load(), 0);
 }
 
 LargeBlocks::Refusal::~Refusal()

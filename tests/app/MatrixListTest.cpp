@@ -414,6 +414,30 @@ TEST_F(MatrixList, TheViewerWritesBackTheCommentButNotTheName)
     EXPECT_EQ(Listed(), (Items{{"A", "[2x3]", "changed"}}));
 }
 
+TEST_F(MatrixList, AViewerWithoutStorageForTheSheetLeavesTheListedMatrixAsItWas)
+{
+    Open();
+    List(1);
+    Korvane big(1100, 1100);
+    big.At(1100, 1100) = 7.0;
+    form->AddMatrix(big, "", "big one");
+    const Items before = Listed();
+    std::string message;
+    {
+        LargeBlocks::Refusal refusal(std::size_t{1100} * 1100);
+        ModalScript script({[&](wxWindow* box) {
+            message = MessageTextOf(box);
+            GuiTest::Click(GuiTest::ButtonLabelled(box, "OK"));
+        }});
+        WInt index = 1;
+        EXPECT_FALSE(form->ShowMatrix(index));
+        EXPECT_EQ(script.Seen(), 1) << "the message alone, without the viewer";
+    }
+    EXPECT_NE(message.find("not enough memory"), std::string::npos) << message;
+    EXPECT_EQ(Listed(), before);
+    EXPECT_TRUE(SameBits(big, *MatrixOf(1)));
+}
+
 TEST_F(MatrixList, ShowingAnIndexWithoutAMatrixOpensNothing)
 {
     Open();

@@ -7,11 +7,23 @@
 #include <wx/string.h>
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 namespace {
 
-// Well below the runner's timeout, well above the slowest case.
+// Well below the runner's timeout, well above the slowest case; --longest-case=SECONDS sets
+// another for cases that the runner gives more time.
 constexpr std::chrono::seconds longestCase{60};
+
+std::chrono::seconds LongestCase(int argc, char** argv)
+{
+    const std::string option = "--longest-case=";
+    for (int k = 1; k < argc; ++k)
+        if (std::string_view(argv[k]).starts_with(option))
+            return std::chrono::seconds(std::stoi(argv[k] + option.size()));
+    return longestCase;
+}
 
 // Starts the toolkit once for the whole executable; listing the tests needs no display.
 class ToolkitEnvironment : public testing::Environment {
@@ -36,6 +48,6 @@ int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
     testing::AddGlobalTestEnvironment(new ToolkitEnvironment);
-    testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(longestCase));
+    testing::UnitTest::GetInstance()->listeners().Append(new TestWatchdog(LongestCase(argc, argv)));
     return RUN_ALL_TESTS();
 }

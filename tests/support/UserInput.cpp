@@ -6,6 +6,8 @@
 #include <gtk/gtk.h>
 #include <wx/textctrl.h>
 
+#include <cstdlib>
+
 namespace {
 
 GdkSeat* DefaultSeat()
@@ -48,25 +50,41 @@ GdkWindow* InputWindowOf(wxWindow* window, wxPoint& at)
     return gdkWindow;
 }
 
-void SendButtonEvent(wxWindow* window, GdkEventType type, wxPoint at)
+// A pointer event at a point of the window; fill sets the fields of its kind.
+template <typename Fields, typename Fill>
+void SendPointerEvent(wxWindow* window, wxPoint at, GdkEventType type, Fields GdkEvent::*kind, Fill fill)
 {
     GdkWindow* gdkWindow = InputWindowOf(window, at);
     GdkEvent* event = gdk_event_new(type);
-    event->button.window = GDK_WINDOW(g_object_ref(gdkWindow));
-    event->button.send_event = TRUE;
-    event->button.time = GDK_CURRENT_TIME;
-    event->button.x = at.x;
-    event->button.y = at.y;
-    event->button.button = 1;
-    event->button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    Fields& fields = event->*kind;
+    fields.window = GDK_WINDOW(g_object_ref(gdkWindow));
+    fields.send_event = TRUE;
+    fields.time = GDK_CURRENT_TIME;
+    fields.x = at.x;
+    fields.y = at.y;
     gint originX = 0;
     gint originY = 0;
     gdk_window_get_origin(gdkWindow, &originX, &originY);
-    event->button.x_root = originX + at.x;
-    event->button.y_root = originY + at.y;
+    fields.x_root = originX + at.x;
+    fields.y_root = originY + at.y;
+    fill(fields);
     gdk_event_set_device(event, gdk_seat_get_pointer(DefaultSeat()));
     gtk_main_do_event(event);
     gdk_event_free(event);
+}
+
+void SendButtonEvent(wxWindow* window, GdkEventType type, wxPoint at)
+{
+    SendPointerEvent(window, at, type, &GdkEvent::button, [type](GdkEventButton& button) {
+        button.button = 1;
+        button.state = type == GDK_BUTTON_RELEASE ? GDK_BUTTON1_MASK : 0;
+    });
+}
+
+void SendScrollEvent(wxWindow* window, wxPoint at, GdkScrollDirection direction)
+{
+    SendPointerEvent(window, at, GDK_SCROLL, &GdkEvent::scroll,
+                     [direction](GdkEventScroll& scroll) { scroll.direction = direction; });
 }
 
 } // namespace
@@ -121,4 +139,14 @@ void UserInput::Click(wxWindow* window, const wxPoint& at)
 {
     MouseDown(window, at);
     MouseUp(window, at);
+}
+
+void UserInput::Wheel(wxWindow* window, const wxPoint& at, int notches, bool horizontal)
+{
+    const GdkScrollDirection forward = horizontal ? GDK_SCROLL_RIGHT : GDK_SCROLL_DOWN;
+    const GdkScrollDirection backward = horizontal ? GDK_SCROLL_LEFT : GDK_SCROLL_UP;
+    for (int k = 0; k < std::abs(notches); ++k) {
+        SendScrollEvent(window, at, notches > 0 ? forward : backward);
+        GuiTest::Pump();
+    }
 }

@@ -21,4 +21,7 @@ public:
     static void MouseDown(wxWindow* window, const wxPoint& at);
     static void MouseUp(wxWindow* window, const wxPoint& at);
     static void Click(wxWindow* window, const wxPoint& at);
+    // Turns the mouse wheel by notches at a point of the window: down (or right, with
+    // horizontal) for positive counts, up (or left) for negative ones.
+    static void Wheel(wxWindow* window, const wxPoint& at, int notches, bool horizontal = false);
 };

@@ -8,20 +8,19 @@
 
 namespace {
 
-SheetCells* CellsOf(const wxGrid* grid)
+SheetTable* TableOf(const wxGrid* grid)
 {
-    auto* table = dynamic_cast<SheetTable*>(grid->GetTable());
-    return table ? &table->Cells() : nullptr;
+    return dynamic_cast<SheetTable*>(grid->GetTable());
 }
 
 } // namespace
 
 void SheetCellEditor::BeginEdit(int row, int col, wxGrid* grid)
 {
-    SheetCells* cells = CellsOf(grid);
+    SheetTable* table = TableOf(grid);
     startText.clear();
-    if (cells && cells->Contains(row, col))
-        startText = wxString::FromUTF8(SheetCellText::EditText(cells->Value(row, col)));
+    if (table && table->Holds(row, col))
+        startText = wxString::FromUTF8(SheetCellText::EditText(table->Number(row, col)));
     DoBeginEdit(startText);
 }
 
@@ -43,9 +42,9 @@ bool SheetCellEditor::EndEdit(int, int, const wxGrid*, const wxString&, wxString
 
 void SheetCellEditor::ApplyEdit(int row, int col, wxGrid* grid)
 {
-    SheetCells* cells = CellsOf(grid);
-    if (cells && cells->Contains(row, col))
-        cells->SetValue(row, col, typedValue);
+    SheetTable* table = TableOf(grid);
+    if (table && table->Holds(row, col))
+        table->SetNumber(row, col, typedValue);
 }
 
 void SheetCellEditor::Reset()
