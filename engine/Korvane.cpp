@@ -66,6 +66,24 @@ void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::ui
     });
 }
 
+// Fresh storage is zeroed by threads, each on its own stretch, so that large blocks also
+// take their first page faults on several processors.
+void FillZeros(double* block, std::size_t count)
+{
+    constexpr std::size_t stretch = 4096;
+    // Zeroing fresh memory, page faults included, costs about as much per element as this
+    // many multiply-adds.
+    constexpr double costPerElement = 16;
+    const std::size_t stretches = (count + stretch - 1) / stretch;
+    const unsigned threads = EngineThreads::For(costPerElement * static_cast<double>(count), stretches);
+    const std::size_t parts = EngineThreads::PartsFor(threads, stretches);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
+        const std::size_t begin = EngineThreads::FirstPiece(stretches, part, parts) * stretch;
+        const std::size_t end = std::min(count, EngineThreads::FirstPiece(stretches, part + 1, parts) * stretch);
+        std::fill(block + begin, block + end, 0.0);
+    });
+}
+
 } // namespace
 
 // Builds the storage of a newRows x newCols matrix of zeros, lets place copy values into it,
@@ -76,9 +94,11 @@ void Korvane::Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place)
     const std::size_t count = CheckedCount(newRows, newCols);
     WArray<double> block;
     double* storage = StorageFor(newRows, newCols, [&] {
-        block.SetCount(count);
+        block.SetCountForOverwrite(count);
         return block.UniqueData();
     });
+    if (count > 0)
+        FillZeros(storage, count);
     place(storage);
     elements = std::move(block);
     rows = static_cast<std::uint32_t>(newRows);
@@ -92,17 +112,14 @@ Korvane::Korvane(std::uint32_t r, std::uint32_t c)
 
 void Korvane::SetSize(std::uint32_t r, std::uint32_t c)
 {
-    // A block made where there was none holds zeros already.
-    bool zeros = false;
     if (r != rows || c != cols) {
         const std::size_t count = CheckedCount(r, c);
-        zeros = elements.Capacity() == 0;
-        StorageFor(r, c, [&] { elements.SetCount(count); });
+        StorageFor(r, c, [&] { elements.SetCountForOverwrite(count); });
         rows = r;
         cols = c;
     }
-    if (ElementCount() > 0 && !zeros)
-        std::fill_n(WritableBlock(), ElementCount(), 0.0);
+    if (ElementCount() > 0)
+        FillZeros(WritableBlock(), ElementCount());
 }
 
 void Korvane::Reset(std::uint32_t r, std::uint32_t c)

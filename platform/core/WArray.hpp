@@ -44,6 +44,17 @@ public:
         Replace(new WArrayReference<T>(n, n, _block));
     }
 
+    // Like SetCount, but a new block takes nothing over: its elements are the caller's to write
+    // before any is read. Bulk storage that is about to be written in full pays no fill.
+    void SetCountForOverwrite(std::size_t n)
+    {
+        if (_block && !_block->IsShared() && _block->Capacity() >= n) {
+            _block->SetCountInPlace(n);
+            return;
+        }
+        Replace(new WArrayReference<T>(n, typename WArrayReference<T>::ForOverwrite{}));
+    }
+
     // Element k of the block, made private first; positions outside the block reach one
     // scratch element shared by every array, whose value means nothing.
     T& operator[](std::ptrdiff_t k)

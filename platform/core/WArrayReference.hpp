@@ -20,6 +20,13 @@ public:
         std::fill(elements.get() + copied, elements.get() + capacity, T{});
     }
 
+    // A block of n elements whose values are left for its owner to write before any is read.
+    struct ForOverwrite {};
+    WArrayReference(std::size_t n, ForOverwrite)
+        : elements(std::make_unique_for_overwrite<T[]>(n)), capacity(n), count(n)
+    {
+    }
+
     WArrayReference(const WArrayReference&) = delete;
     WArrayReference& operator=(const WArrayReference&) = delete;
 

@@ -57,6 +57,31 @@ TEST(KorvaneTest, SetSizeClearsWhatTheBlockHeldBefore)
     }
 }
 
+// Large blocks are zeroed by several threads, stretch by stretch: sizes that end inside a
+// stretch, on a block reused in place, on fresh blocks and on growth, must leave no value
+// behind.
+TEST(KorvaneTest, LargeBlocksAreClearedWholeByTheThreads)
+{
+    const auto nonZeros = [](Korvane& m) {
+        std::size_t count = 0;
+        for (std::int32_t k = 0; k < static_cast<std::int32_t>(m.Rows() * m.Cols()); ++k)
+            count += m.AtLinear(k) != 0.0;
+        return count;
+    };
+    EngineThreads::Force(4);
+    Korvane m;
+    m.Randomize(700, 700, 1.0);
+    for (const auto& [r, c] : {std::pair{699u, 701u}, std::pair{350u, 700u}, std::pair{800u, 613u}}) {
+        m.SetSize(r, c);
+        EXPECT_EQ(nonZeros(m), 0u) << r << " x " << c;
+        for (std::int32_t k = 0; k < static_cast<std::int32_t>(r * c); ++k)
+            m.AtLinear(k) = 5.0;
+    }
+    m.At(900, 900) = 1.0;
+    EXPECT_EQ(nonZeros(m), 800u * 613 + 1);
+    EngineThreads::Force(0);
+}
+
 TEST(KorvaneTest, ResetKeepsTheCountsGivenAsZero)
 {
     struct Case {

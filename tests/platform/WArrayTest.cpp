@@ -111,6 +111,27 @@ TEST(WArrayTest, SetCountOnASharedBlockLeavesTheOtherHandleAlone)
     EXPECT_EQ(b[2], 3.0);
 }
 
+TEST(WArrayTest, SetCountForOverwriteWorksInPlaceOrOnAFreshBlockOfItsOwn)
+{
+    WArray<double> a = ArrayOf({1.0, 2.0, 3.0});
+    const double* block = a.Data();
+    a.SetCountForOverwrite(2);
+    EXPECT_EQ(a.Data(), block);
+    EXPECT_EQ(a.Capacity(), 3u);
+    EXPECT_EQ(a.Count(), 2u);
+
+    WArray<double> b = a;
+    b.SetCountForOverwrite(2);
+    EXPECT_NE(b.Data(), block);
+    EXPECT_EQ(b.Capacity(), 2u);
+    EXPECT_EQ(a.Data(), block);
+    EXPECT_EQ(a[1], 2.0);
+
+    a.SetCountForOverwrite(8);
+    EXPECT_EQ(a.Capacity(), 8u);
+    EXPECT_EQ(a.Count(), 8u);
+}
+
 TEST(WArrayTest, AssignmentTakesTheOtherBlockAndReleasesItsOwn)
 {
     WArray<double> a = ArrayOf({1.0});
