@@ -24,6 +24,9 @@ constexpr std::size_t groupColumns = 8;
 // which stay in cache, cut at multiples of the multiply-add's tile height.
 constexpr std::size_t rowBlock = 192;
 constexpr std::size_t rowGroup = 8;
+// Replaying a panel's steps, many of them one by one on short columns, costs about this many
+// multiply-adds of a large multiply-add per element.
+constexpr double replayCost = 8;
 
 std::size_t ColumnGroups(std::size_t width)
 {
@@ -56,6 +59,7 @@ void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t
     count = 0;
     allFinite = true;
     operations.clear();
+    packedFirst = packedEnd = 0;
 }
 
 void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn)
@@ -103,11 +107,13 @@ void PendingSteps::CatchUpOtherRows()
     std::atomic<bool> otherRowsFinite = true;
     if (count > 0 && outside > 0) {
         const std::size_t groups = (outside + rowGroup - 1) / rowGroup;
-        const double work = static_cast<double>(outside) * static_cast<double>(end - first) * count / 2;
+        const double work = replayCost * static_cast<double>(outside) * static_cast<double>(end - first) * count / 2;
         const auto threads =
             static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+        // Each part packs the panel's pivot rows for itself, so there are no more parts than
+        // threads unless the rows need more blocks to stay in cache.
         const std::size_t parts =
-            std::min(groups, std::max(EngineThreads::PartsFor(threads, groups), (outside + rowBlock - 1) / rowBlock));
+            std::min(groups, std::max<std::size_t>(threads, (outside + rowBlock - 1) / rowBlock));
         EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
             // Rows outside are counted past the panel's own: [0, first), then [last, rows).
             const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
@@ -291,9 +297,14 @@ void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, 
 }
 
 // The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
-// after them, packed once for every block of columns.
+// after them, packed once for every range of columns they are applied to.
 void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
 {
+    if (packedFirst == s0 && packedEnd == s1) {
+        return;
+    }
+    packedFirst = s0;
+    packedEnd = s1;
     const double* factors = multipliers.data() + s0 * rows;
     const std::size_t after = first + s1;
     rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);

@@ -77,7 +77,7 @@ private:
     // (capacity x width, row by row), each pivot row as it stood right after its own step.
     struct ThreadSpace {
         TiledMultiplyAdd::Workspace multiplyAdd;
-        std::vector<double> stepRows;
+        TiledMultiplyAdd::Packed stepRows;
     };
 
     StepRows PanelRows(std::size_t column);
@@ -121,6 +121,9 @@ private:
     // pivot rows.
     TiledMultiplyAdd::PackedRows rowsBefore;
     TiledMultiplyAdd::PackedRows rowsAfter;
+    // The steps [packedFirst, packedEnd) of this panel whose multipliers are packed.
+    std::size_t packedFirst = 0;
+    std::size_t packedEnd = 0;
     // One for each thread the updates may take.
     std::vector<ThreadSpace> spaces;
 };

@@ -23,6 +23,15 @@ public:
     }
     void deallocate(Element* element, std::size_t) noexcept { ::operator delete(element, alignment); }
 
+    // Growth leaves new elements default-initialised: working space is always written before
+    // it is read, so it pays no fill, and its pages are first touched by the thread that uses
+    // them.
+    template <typename Other>
+    void construct(Other* place) noexcept
+    {
+        ::new (static_cast<void*>(place)) Other;
+    }
+
     template <typename Other>
     bool operator==(const CacheLineAllocator<Other>&) const noexcept
     {

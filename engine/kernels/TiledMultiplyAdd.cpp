@@ -142,19 +142,25 @@ public:
     }
 
     // Packs a's rows depth block by depth block, each block's tile-high strips one after
-    // the other.
+    // the other. Threads take whole strips of large blocks.
     static void Pack(PackedRows& packed, View a, std::size_t m, std::size_t k, Zeros zeros)
     {
         Reserve(packed, m, k);
         packed.m = m;
         packed.k = k;
         const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
-        for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
-            const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-            PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, 0, rowStrips, zeros,
-                          packed.values.data() + p0 * rowStrips * Tile::rows,
-                          packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
-        }
+        const unsigned threads = EngineThreads::For(packingCost * static_cast<double>(m) * k, rowStrips);
+        const std::size_t parts = EngineThreads::PartsFor(threads, rowStrips);
+        EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
+            const std::size_t s0 = EngineThreads::FirstPiece(rowStrips, part, parts);
+            const std::size_t s1 = EngineThreads::FirstPiece(rowStrips, part + 1, parts);
+            for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
+                const std::size_t kc = std::min(Tile::blockDepth, k - p0);
+                PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, s0, s1, zeros,
+                              packed.values.data() + p0 * rowStrips * Tile::rows,
+                              packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
+            }
+        });
     }
 
     static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
@@ -198,6 +204,10 @@ public:
     }
 
 private:
+    // Packing a value that lies across the rows, cache misses included, costs about as much
+    // as this many multiply-adds.
+    static constexpr double packingCost = 16;
+
     static std::size_t RoundUp(std::size_t count, std::size_t step) { return (count + step - 1) / step * step; }
 
     static std::size_t DepthBlocks(std::size_t k) { return (k + Tile::blockDepth - 1) / Tile::blockDepth; }
