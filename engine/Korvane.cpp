@@ -1,5 +1,6 @@
 #include "engine/Korvane.hpp"
 
+#include "engine/HugePages.hpp"
 #include "engine/MatrixStorageError.hpp"
 #include "engine/RandomFill.hpp"
 #include "engine/RandomGenerator.hpp"
@@ -67,9 +68,10 @@ void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::ui
 }
 
 // Fresh storage is zeroed by threads, each on its own stretch, so that large blocks also
-// take their first page faults on several processors.
+// take their first page faults on several processors, on huge pages where they can be had.
 void FillZeros(double* block, std::size_t count)
 {
+    HugePages::Advise(block, count * sizeof(double));
     constexpr std::size_t stretch = 4096;
     // Zeroing fresh memory, page faults included, costs about as much per element as this
     // many multiply-adds.
