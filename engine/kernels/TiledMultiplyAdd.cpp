@@ -266,12 +266,20 @@ private:
     static void PackRowStrips(View a, std::size_t m, std::size_t kc, std::size_t s0, std::size_t s1, Zeros zeros,
                               double* out, char* hasZero)
     {
+        // Term by term, so that each of a's columns is read down all the strips' rows in one
+        // run, which the processor prefetches, rather than a cache line per column and strip.
+        for (std::size_t p = 0; p < kc; ++p) {
+            const double* column = a.data + p * a.colStep;
+            for (std::size_t strip = s0; strip < s1; ++strip) {
+                const std::size_t first = strip * Tile::rows;
+                PackStrip<Tile::rows>(column + first * a.rowStep, a.colStep, a.rowStep,
+                                      std::min(Tile::rows, m - first), 1, out + first * kc + p * Tile::rows);
+            }
+        }
         for (std::size_t strip = s0; strip < s1; ++strip) {
             const std::size_t first = strip * Tile::rows;
-            const std::size_t count = std::min(Tile::rows, m - first);
-            double* packed = out + first * kc;
-            PackStrip<Tile::rows>(a.data + first * a.rowStep, a.colStep, a.rowStep, count, kc, packed);
-            hasZero[strip] = zeros == Zeros::Skip && StripHasZero(packed, Tile::rows, count, kc);
+            hasZero[strip] =
+                zeros == Zeros::Skip && StripHasZero(out + first * kc, Tile::rows, std::min(Tile::rows, m - first), kc);
         }
     }
 
