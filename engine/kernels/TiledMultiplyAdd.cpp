@@ -207,6 +207,8 @@ private:
     // Packing a value that lies across the rows, cache misses included, costs about as much
     // as this many multiply-adds.
     static constexpr double packingCost = 16;
+    // Terms of a packed across all the strips of a block before the next ones.
+    static constexpr std::size_t packedTerms = 8;
 
     static std::size_t RoundUp(std::size_t count, std::size_t step) { return (count + step - 1) / step * step; }
 
@@ -266,14 +268,15 @@ private:
     static void PackRowStrips(View a, std::size_t m, std::size_t kc, std::size_t s0, std::size_t s1, Zeros zeros,
                               double* out, char* hasZero)
     {
-        // Term by term, so that each of a's columns is read down all the strips' rows in one
-        // run, which the processor prefetches, rather than a cache line per column and strip.
-        for (std::size_t p = 0; p < kc; ++p) {
-            const double* column = a.data + p * a.colStep;
+        // A few terms at a time across all the strips, so that a's columns are read down the
+        // strips' rows in runs, which the processor prefetches, rather than a cache line per
+        // column and strip.
+        for (std::size_t p0 = 0; p0 < kc; p0 += packedTerms) {
+            const std::size_t terms = std::min(packedTerms, kc - p0);
             for (std::size_t strip = s0; strip < s1; ++strip) {
                 const std::size_t first = strip * Tile::rows;
-                PackStrip<Tile::rows>(column + first * a.rowStep, a.colStep, a.rowStep,
-                                      std::min(Tile::rows, m - first), 1, out + first * kc + p * Tile::rows);
+                PackStrip<Tile::rows>(a.data + p0 * a.colStep + first * a.rowStep, a.colStep, a.rowStep,
+                                      std::min(Tile::rows, m - first), terms, out + first * kc + p0 * Tile::rows);
             }
         }
         for (std::size_t strip = s0; strip < s1; ++strip) {
