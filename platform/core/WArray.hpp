@@ -37,22 +37,16 @@ public:
     // otherwise a new block of exactly n elements takes over the leading ones of the old block.
     void SetCount(std::size_t n)
     {
-        if (_block && !_block->IsShared() && _block->Capacity() >= n) {
-            _block->SetCountInPlace(n);
-            return;
-        }
-        Replace(new WArrayReference<T>(n, n, _block));
+        if (!SetCountInPlace(n))
+            Replace(new WArrayReference<T>(n, n, _block));
     }
 
     // Like SetCount, but a new block takes nothing over: its elements are the caller's to write
     // before any is read. Bulk storage that is about to be written in full pays no fill.
     void SetCountForOverwrite(std::size_t n)
     {
-        if (_block && !_block->IsShared() && _block->Capacity() >= n) {
-            _block->SetCountInPlace(n);
-            return;
-        }
-        Replace(new WArrayReference<T>(n, typename WArrayReference<T>::ForOverwrite{}));
+        if (!SetCountInPlace(n))
+            Replace(new WArrayReference<T>(n, typename WArrayReference<T>::ForOverwrite{}));
     }
 
     // Element k of the block, made private first; positions outside the block reach one
@@ -76,6 +70,15 @@ public:
     const T* Data() const { return _block ? _block->Data() : nullptr; }
 
 private:
+    // Changes the count of an unshared block with room enough; reports whether it could.
+    bool SetCountInPlace(std::size_t n)
+    {
+        if (!_block || _block->IsShared() || _block->Capacity() < n)
+            return false;
+        _block->SetCountInPlace(n);
+        return true;
+    }
+
     static void AddReference(WArrayReference<T>* reference)
     {
         if (reference)
