@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <cstdint>
 
-class PendingSteps;
+#include "engine/algorithms/PendingSteps.hpp"
+
+class UnitColumns;
 
 // Gauss-Jordan row reduction on a raw column-major block, without row exchanges.
 // Step r searches row r from column r for the first entry that is not +-0.0, scales
@@ -21,13 +23,25 @@ public:
     static std::uint32_t Reduce(double* x, std::uint32_t rows, std::uint32_t cols, std::uint32_t firstNeededColumn = 1);
 
 private:
-    // A panel's columns end before `end`; its steps before row `last`.
+    // The rows x cols block under reduction; columns from `needed` (0-based) are kept exact.
+    struct Block {
+        double* x;
+        std::size_t rows;
+        std::size_t cols;
+        std::size_t needed;
+    };
+    // A panel's own rows are [first, last); its columns are [first, end).
     struct Panel {
+        std::size_t first;
         std::size_t end;
         std::size_t last;
     };
 
-    static std::size_t TakePanel(PendingSteps& pending, double* x, std::size_t rows, std::size_t cols,
-                                 std::size_t needed, std::size_t first, Panel panel, std::size_t& diagonal);
-    static void PlainStep(double* x, std::size_t rows, std::size_t cols, std::size_t r, std::size_t needed);
+    static Panel PanelFrom(const Block& block, std::size_t first);
+    static std::size_t TakePanel(PendingSteps& pending, const Block& block, Panel panel, std::size_t& diagonal);
+    static bool TakeNextBesideUpdate(PendingSteps& current, PendingSteps& next, const Block& block, Panel panel,
+                                     Panel following, const UnitColumns& units, std::size_t& r,
+                                     std::size_t& diagonal);
+    static PendingSteps::Columns RepresentativeColumn(const Block& block, const UnitColumns& units);
+    static void PlainStep(const Block& block, std::size_t r);
 };

@@ -35,20 +35,26 @@ std::size_t ColumnGroups(std::size_t width)
 
 } // namespace
 
-PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t panelWidth)
-    : x(x), rows(rows), cols(cols), capacity(capacity), panelWidth(panelWidth), scaled(capacity), reciprocals(capacity),
-      multipliers(rows * capacity), panelRows(capacity * panelWidth),
-      spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)))
+PendingSteps::ThreadSpaces PendingSteps::SpacesFor(std::size_t rows, std::size_t cols, std::size_t capacity)
 {
+    ThreadSpaces spaces(EngineThreads::For(static_cast<double>(rows) * capacity * cols, ColumnGroups(cols)));
     const std::size_t width = std::min(blockWidth, cols);
-    // A panel's operations: a step each, and at most two catch-ups per block of steps.
-    operations.reserve(3 * capacity);
-    rowsBefore.Reserve(rows, capacity);
-    rowsAfter.Reserve(rows, capacity);
     for (ThreadSpace& space : spaces) {
         space.multiplyAdd.Reserve(rows, capacity, width);
         space.stepRows.resize(capacity * width);
     }
+    return spaces;
+}
+
+PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t panelWidth,
+                           ThreadSpaces& spaces)
+    : x(x), rows(rows), cols(cols), capacity(capacity), panelWidth(panelWidth), scaled(capacity), reciprocals(capacity),
+      multipliers(rows * capacity), panelRows(capacity * panelWidth), spaces(spaces)
+{
+    // A panel's operations: a step each, and at most two catch-ups per block of steps.
+    operations.reserve(3 * capacity);
+    rowsBefore.Reserve(rows, capacity);
+    rowsAfter.Reserve(rows, capacity);
 }
 
 void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t lastRow)
@@ -58,6 +64,7 @@ void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t
     last = lastRow;
     count = 0;
     allFinite = true;
+    otherRowsFinite = true;
     operations.clear();
     packedFirst = packedEnd = 0;
 }
@@ -103,30 +110,47 @@ void PendingSteps::CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t be
 
 void PendingSteps::CatchUpOtherRows()
 {
+    const double work =
+        replayCost * static_cast<double>(first + (rows - last)) * static_cast<double>(end - first) * count / 2;
+    const std::size_t groups = OtherRowGroups();
+    const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const std::size_t parts = ReplayParts(threads);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) { ReplayPart(part, parts, thread); });
+    FinishReplay();
+}
+
+// Each part packs the panel's pivot rows for itself, so there are no more parts than
+// threads unless the rows need more blocks to stay in cache.
+std::size_t PendingSteps::ReplayParts(unsigned threads) const
+{
     const std::size_t outside = first + (rows - last);
-    std::atomic<bool> otherRowsFinite = true;
-    if (count > 0 && outside > 0) {
-        const std::size_t groups = (outside + rowGroup - 1) / rowGroup;
-        const double work = replayCost * static_cast<double>(outside) * static_cast<double>(end - first) * count / 2;
-        const auto threads =
-            static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
-        // Each part packs the panel's pivot rows for itself, so there are no more parts than
-        // threads unless the rows need more blocks to stay in cache.
-        const std::size_t parts =
-            std::min(groups, std::max<std::size_t>(threads, (outside + rowBlock - 1) / rowBlock));
-        EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
-            // Rows outside are counted past the panel's own: [0, first), then [last, rows).
-            const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
-            const std::size_t to = std::min(outside, EngineThreads::FirstPiece(groups, part + 1, parts) * rowGroup);
-            const std::size_t own = last - first;
-            const bool before = RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
-            const bool after = RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
-            if (!before || !after) {
-                otherRowsFinite.store(false, std::memory_order_relaxed);
-            }
-        });
+    const std::size_t groups = OtherRowGroups();
+    return std::min(groups, std::max<std::size_t>(threads, (outside + rowBlock - 1) / rowBlock));
+}
+
+void PendingSteps::ReplayPart(std::size_t part, std::size_t parts, unsigned thread)
+{
+    // Rows outside are counted past the panel's own: [0, first), then [last, rows).
+    const std::size_t groups = OtherRowGroups();
+    const std::size_t outside = first + (rows - last);
+    const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
+    const std::size_t to = std::min(outside, EngineThreads::FirstPiece(groups, part + 1, parts) * rowGroup);
+    const std::size_t own = last - first;
+    const bool before = RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
+    const bool after = RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
+    if (!before || !after) {
+        otherRowsFinite.store(false, std::memory_order_relaxed);
     }
+}
+
+void PendingSteps::FinishReplay()
+{
     allFinite = otherRowsFinite.load(std::memory_order_relaxed) && StepsFinite(first, last);
+}
+
+std::size_t PendingSteps::OtherRowGroups() const
+{
+    return (first + (rows - last) + rowGroup - 1) / rowGroup;
 }
 
 PendingSteps::StepRows PendingSteps::PanelRows(std::size_t column)
@@ -208,31 +232,73 @@ bool PendingSteps::StepsFinite(std::size_t i0, std::size_t i1) const
     return finite && MultipliersFinite(i0, i1);
 }
 
-void PendingSteps::ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t stop)
+void PendingSteps::ApplyTo(const ColumnRanges& ranges)
 {
-    if (s0 == s1 || begin >= stop) {
+    const std::size_t groups = ApplyGroups(ranges);
+    if (count == 0 || groups == 0) {
         return;
     }
-    const std::size_t groups = ColumnGroups(stop - begin);
-    const double work = static_cast<double>(s1 - s0) * static_cast<double>(rows) * (stop - begin);
+    const double work = ApplyWork(ranges);
     const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
     const std::size_t parts = EngineThreads::PartsFor(threads, groups);
-    PackOtherRows(s0, s1);
-    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
-        const std::size_t from = begin + EngineThreads::FirstPiece(groups, part, parts) * groupColumns;
-        const std::size_t to =
-            std::min(stop, begin + EngineThreads::FirstPiece(groups, part + 1, parts) * groupColumns);
-        for (std::size_t block = from; block < to; block += blockWidth) {
-            ApplyToBlock(spaces[thread], s0, s1, block, std::min(blockWidth, to - block));
-        }
-    });
+    PrepareApply();
+    EngineThreads::Share(threads, parts,
+                         [&](std::size_t part, unsigned thread) { ApplyPart(ranges, part, parts, thread); });
 }
 
-void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                                std::size_t width)
+std::size_t PendingSteps::ApplyGroups(const ColumnRanges& ranges) const
 {
-    ReducePivotRows(space, s0, s1, begin, width, {space.stepRows.data(), width});
-    UpdateOtherRows(space, s0, s1, begin, width);
+    std::size_t groups = 0;
+    for (const Columns& range : ranges) {
+        groups += range.begin < range.end ? ColumnGroups(range.end - range.begin) : 0;
+    }
+    return groups;
+}
+
+double PendingSteps::ApplyWork(const ColumnRanges& ranges) const
+{
+    std::size_t columns = 0;
+    for (const Columns& range : ranges) {
+        columns += range.begin < range.end ? range.end - range.begin : 0;
+    }
+    return static_cast<double>(count) * static_cast<double>(rows) * static_cast<double>(columns);
+}
+
+void PendingSteps::PrepareApply()
+{
+    PackOtherRows(0, count);
+}
+
+void PendingSteps::ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread)
+{
+    const std::size_t groups = ApplyGroups(ranges);
+    ApplyToGroups(spaces[thread], ranges, EngineThreads::FirstPiece(groups, part, parts),
+                  EngineThreads::FirstPiece(groups, part + 1, parts));
+}
+
+// The column groups [g0, g1), counted through the ranges one after the other.
+void PendingSteps::ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges, std::size_t g0, std::size_t g1)
+{
+    std::size_t offset = 0;
+    for (const Columns& range : ranges) {
+        if (range.begin >= range.end) {
+            continue;
+        }
+        const std::size_t groups = ColumnGroups(range.end - range.begin);
+        const std::size_t from = std::clamp(g0, offset, offset + groups) - offset;
+        const std::size_t to = std::clamp(g1, offset, offset + groups) - offset;
+        const std::size_t stop = std::min(range.end, range.begin + to * groupColumns);
+        for (std::size_t block = range.begin + from * groupColumns; block < stop; block += blockWidth) {
+            ApplyToBlock(space, block, std::min(blockWidth, stop - block));
+        }
+        offset += groups;
+    }
+}
+
+void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t begin, std::size_t width)
+{
+    ReducePivotRows(space, 0, count, begin, width, {space.stepRows.data(), width});
+    UpdateOtherRows(space, 0, count, begin, width);
 }
 
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -18,10 +20,23 @@
 //    time, threads sharing out the columns.
 class PendingSteps {
 public:
+    // The working space of one thread: for the block of columns it works on
+    // (capacity x width, row by row), each pivot row as it stood right after its own step.
+    struct ThreadSpace {
+        TiledMultiplyAdd::Workspace multiplyAdd;
+        TiledMultiplyAdd::Packed stepRows;
+    };
+    // One for each thread the updates may take. The panels of one reduction share them, as
+    // a thread works for one panel at a time.
+    using ThreadSpaces = std::vector<ThreadSpace>;
+    static ThreadSpaces SpacesFor(std::size_t rows, std::size_t cols, std::size_t capacity);
+
     // x is the rows x cols column-major block under reduction; a panel holds at most
-    // `capacity` steps and spans at most `width` columns. All working space is obtained
-    // here: std::bad_alloc leaves x as it was, and nothing later allocates.
-    PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t width);
+    // `capacity` steps and spans at most `width` columns; `spaces` come from SpacesFor with
+    // the same sizes. All working space is obtained here: std::bad_alloc leaves x as it was,
+    // and nothing later allocates.
+    PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t width,
+                 ThreadSpaces& spaces);
 
     // Starts a panel whose first step is that of (0-based) row `first`, over the columns
     // [first, end); its own rows are [first, last).
@@ -42,16 +57,37 @@ public:
     // Gives every row outside the panel's own the operations of the steps taken, on the
     // panel's columns, in the order they were taken. Threads take blocks of rows.
     void CatchUpOtherRows();
+    // The same in parts, for threads that share other work too: ReplayPart for every part
+    // of ReplayParts(threads), then FinishReplay.
+    std::size_t ReplayParts(unsigned threads) const;
+    void ReplayPart(std::size_t part, std::size_t parts, unsigned thread);
+    void FinishReplay();
 
     std::size_t Count() const { return count; }
     // Whether every reciprocal and multiplier of the panel is finite; known once the
     // other rows have caught up.
     bool AllFinite() const { return allFinite; }
 
-    // Applies the panel's steps [s0, s1) (counted from the panel's first) to every row on
-    // the columns [begin, end), which lie outside the panel and have received every
-    // earlier step but none of these. Threads take whole columns of a wide range.
-    void ApplyTo(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t end);
+    // Ranges of columns [begin, end) outside the panel; an empty or reversed one stands
+    // for no columns.
+    struct Columns {
+        std::size_t begin;
+        std::size_t end;
+    };
+    using ColumnRanges = std::array<Columns, 3>;
+
+    // Applies the panel's steps to every row on the columns of `ranges`, which have
+    // received every earlier step but none of these. Threads take whole columns.
+    void ApplyTo(const ColumnRanges& ranges);
+    // The same in parts, for threads that share other work too: PrepareApply, then
+    // ApplyPart for every part of `parts`, which is at most ApplyGroups(ranges).
+    std::size_t ApplyGroups(const ColumnRanges& ranges) const;
+    void PrepareApply();
+    void ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread);
+    // The multiply-adds of applying the panel's steps to the columns of `ranges`.
+    double ApplyWork(const ColumnRanges& ranges) const;
+    // The threads the updates may take.
+    unsigned Threads() const { return static_cast<unsigned>(spaces.size()); }
 
     // Pivot rows as they stood right after their own steps, for a range of columns: the
     // row of step s at data + s * stride, from the range's first column on.
@@ -73,21 +109,17 @@ private:
         std::size_t end;
     };
 
-    // The working space of one thread: for the block of columns it works on
-    // (capacity x width, row by row), each pivot row as it stood right after its own step.
-    struct ThreadSpace {
-        TiledMultiplyAdd::Workspace multiplyAdd;
-        TiledMultiplyAdd::Packed stepRows;
-    };
 
     StepRows PanelRows(std::size_t column);
     void StepOnRows(const Operation& step, std::size_t i0, std::size_t i1);
     void StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0, std::size_t i1);
     bool RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1);
+    std::size_t OtherRowGroups() const;
     bool MultipliersFinite(std::size_t i0, std::size_t i1) const;
     bool StepsFinite(std::size_t i0, std::size_t i1) const;
 
-    void ApplyToBlock(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges, std::size_t g0, std::size_t g1);
+    void ApplyToBlock(ThreadSpace& space, std::size_t begin, std::size_t width);
     void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
                          StepRows stepRows);
     void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
@@ -107,6 +139,7 @@ private:
     std::size_t last = 0;
     std::size_t count = 0;
     bool allFinite = true;
+    std::atomic<bool> otherRowsFinite = true;
     // Per step: whether the pivot row was scaled, and by what.
     std::vector<char> scaled;
     std::vector<double> reciprocals;
@@ -124,6 +157,5 @@ private:
     // The steps [packedFirst, packedEnd) of this panel whose multipliers are packed.
     std::size_t packedFirst = 0;
     std::size_t packedEnd = 0;
-    // One for each thread the updates may take.
-    std::vector<ThreadSpace> spaces;
+    ThreadSpaces& spaces;
 };

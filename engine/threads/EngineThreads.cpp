@@ -1,7 +1,9 @@
 #include "engine/threads/EngineThreads.hpp"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
+#include <thread>
 
 #include <omp.h>
 
@@ -74,4 +76,72 @@ void EngineThreads::ShareOut(unsigned threads, std::size_t parts, void* body,
             bodyOn(body, static_cast<std::size_t>(part), thread);
         }
     }
+}
+
+namespace {
+
+// Parts handed out one at a time to whichever thread asks.
+class PartQueue {
+public:
+    explicit PartQueue(const EngineThreads::Parts& parts) : parts(parts) {}
+
+    // Runs the next part, if any is left; returns whether one was.
+    bool RunNext(unsigned thread)
+    {
+        if (next.load(std::memory_order_relaxed) >= parts.count) {
+            return false;
+        }
+        const std::size_t part = next.fetch_add(1, std::memory_order_relaxed);
+        if (part >= parts.count) {
+            return false;
+        }
+        parts.run(parts.action, part, thread);
+        done.fetch_add(1, std::memory_order_acq_rel);
+        return true;
+    }
+
+    bool AllDone() const { return done.load(std::memory_order_acquire) == parts.count; }
+
+private:
+    const EngineThreads::Parts& parts;
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> done{0};
+};
+
+} // namespace
+
+// A thread with nothing to take waits, rather than leave later work to fewer threads.
+void EngineThreads::ShareOutAroundLead(unsigned threads, Parts first, LeadWork lead, Parts beside, Parts after)
+{
+    PartQueue firstQueue(first);
+    PartQueue besideQueue(beside);
+    PartQueue afterQueue(after);
+    std::atomic<bool> leadDone{false};
+    auto work = [&](unsigned thread) {
+        while (firstQueue.RunNext(thread)) {
+        }
+        if (thread == 0) {
+            while (!firstQueue.AllDone()) {
+                std::this_thread::yield();
+            }
+            lead.run(lead.action);
+            leadDone.store(true, std::memory_order_release);
+        }
+        for (;;) {
+            const bool afterOpen = leadDone.load(std::memory_order_acquire);
+            if ((afterOpen && afterQueue.RunNext(thread)) || besideQueue.RunNext(thread)) {
+                continue;
+            }
+            if (afterOpen) {
+                return;
+            }
+            std::this_thread::yield();
+        }
+    };
+    if (threads <= 1) {
+        work(0);
+        return;
+    }
+#pragma omp parallel num_threads(threads)
+    work(static_cast<unsigned>(omp_get_thread_num()));
 }

@@ -33,6 +33,32 @@ public:
         ShareOut(threads, parts, &body, bodyOn);
     }
 
+    // Work cut into `count` parts, body(part, thread) each; body must outlive the Parts.
+    struct Parts {
+        std::size_t count;
+        void* action;
+        void (*run)(void*, std::size_t, unsigned);
+    };
+    template <typename Body>
+    static Parts PartsOf(std::size_t count, Body& body)
+    {
+        return {count, &body, [](void* action, std::size_t part, unsigned thread) {
+                    (*static_cast<Body*>(action))(part, thread);
+                }};
+    }
+
+    // Work around a lead on `threads` threads: all of them take the parts of `first`; when
+    // those are done, lead() runs on the calling thread (thread 0) while the others take
+    // the parts of `beside`; once lead has returned, its thread joins them, and the parts
+    // of `after`, which need lead's work, go before what is left of `beside`. Nothing may
+    // throw.
+    template <typename Lead>
+    static void ShareAroundLead(unsigned threads, Parts first, Lead lead, Parts beside, Parts after)
+    {
+        auto leadOn = [](void* action) { (*static_cast<Lead*>(action))(); };
+        ShareOutAroundLead(threads, first, {&lead, leadOn}, beside, after);
+    }
+
     // The parts to cut work of `available` pieces into for `threads` threads: a few per
     // thread, so that the others can make up for one that is held back.
     static std::size_t PartsFor(unsigned threads, std::size_t available);
@@ -46,6 +72,12 @@ public:
 
 private:
     static void ShareOut(unsigned threads, std::size_t parts, void* body, void (*bodyOn)(void*, std::size_t, unsigned));
+
+    struct LeadWork {
+        void* action;
+        void (*run)(void*);
+    };
+    static void ShareOutAroundLead(unsigned threads, Parts first, LeadWork lead, Parts beside, Parts after);
 
     static unsigned forced;
 };

@@ -1,6 +1,7 @@
 #include "engine/threads/EngineThreads.hpp"
 
 #include <atomic>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -59,6 +60,51 @@ TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
     }
     EXPECT_EQ(nested, parts);
     EXPECT_TRUE(threadInRange);
+}
+
+// The first parts all end before the lead starts, on the calling thread; the after parts
+// all start once it has ended; every part runs once, on a thread of the given count.
+TEST(EngineThreadsTest, WorkAroundALeadKeepsItsOrder)
+{
+    for (const unsigned threads : {1u, 3u}) {
+        std::vector<std::atomic<int>> firstRuns(5);
+        std::vector<std::atomic<int>> besideRuns(40);
+        std::vector<std::atomic<int>> afterRuns(7);
+        std::atomic<int> firstDone{0};
+        std::atomic<bool> leadDone{false};
+        std::atomic<bool> inOrder{true};
+        std::atomic<bool> threadInRange{true};
+        const std::thread::id caller = std::this_thread::get_id();
+        auto count = [&](std::vector<std::atomic<int>>& runs, std::size_t part, unsigned thread) {
+            ++runs[part];
+            threadInRange = threadInRange && thread < threads;
+        };
+        auto first = [&](std::size_t part, unsigned thread) {
+            inOrder = inOrder && !leadDone;
+            count(firstRuns, part, thread);
+            ++firstDone;
+        };
+        auto beside = [&](std::size_t part, unsigned thread) { count(besideRuns, part, thread); };
+        auto after = [&](std::size_t part, unsigned thread) {
+            inOrder = inOrder && leadDone;
+            count(afterRuns, part, thread);
+        };
+        auto lead = [&] {
+            inOrder = inOrder && firstDone == 5 && std::this_thread::get_id() == caller;
+            leadDone = true;
+        };
+        EngineThreads::ShareAroundLead(threads, EngineThreads::PartsOf(firstRuns.size(), first), lead,
+                                       EngineThreads::PartsOf(besideRuns.size(), beside),
+                                       EngineThreads::PartsOf(afterRuns.size(), after));
+        EXPECT_TRUE(leadDone) << threads;
+        EXPECT_TRUE(inOrder) << threads;
+        EXPECT_TRUE(threadInRange) << threads;
+        for (const auto* runs : {&firstRuns, &besideRuns, &afterRuns}) {
+            for (const std::atomic<int>& run : *runs) {
+                EXPECT_EQ(run, 1) << threads;
+            }
+        }
+    }
 }
 
 } // namespace
