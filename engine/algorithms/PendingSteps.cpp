@@ -23,7 +23,6 @@ constexpr std::size_t groupColumns = 8;
 // The rows outside a panel catch up on its columns in blocks of at most this many rows,
 // which stay in cache, cut at multiples of the multiply-add's tile height.
 constexpr std::size_t rowBlock = 192;
-constexpr std::size_t rowGroup = 8;
 // Replaying a panel's steps, many of them one by one on short columns, costs about this many
 // multiply-adds of a large multiply-add per element.
 constexpr double replayCost = 8;
@@ -66,7 +65,10 @@ void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t
     allFinite = true;
     otherRowsFinite = true;
     operations.clear();
-    packedFirst = packedEnd = 0;
+    otherRowsPacked = false;
+    // The shapes of the packed multipliers once every own row has taken its step.
+    rowsBefore.Shape(first, last - first);
+    rowsAfter.Shape(rows - last, last - first);
 }
 
 void PendingSteps::Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn)
@@ -112,8 +114,8 @@ void PendingSteps::CatchUpOtherRows()
 {
     const double work =
         replayCost * static_cast<double>(first + (rows - last)) * static_cast<double>(end - first) * count / 2;
-    const std::size_t groups = OtherRowGroups();
-    const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
+    const auto threads =
+        static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, OtherStrips().Total()), spaces.size()));
     const std::size_t parts = ReplayParts(threads);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) { ReplayPart(part, parts, thread); });
     FinishReplay();
@@ -124,33 +126,49 @@ void PendingSteps::CatchUpOtherRows()
 std::size_t PendingSteps::ReplayParts(unsigned threads) const
 {
     const std::size_t outside = first + (rows - last);
-    const std::size_t groups = OtherRowGroups();
-    return std::min(groups, std::max<std::size_t>(threads, (outside + rowBlock - 1) / rowBlock));
+    return std::min(OtherStrips().Total(), std::max<std::size_t>(threads, (outside + rowBlock - 1) / rowBlock));
 }
 
+// A part takes whole strips of the rows before the panel's own and of those after. When
+// every own row has taken its step, the part packs its rows' multipliers too, while they
+// are in its cache, as the updates of the other columns will read them.
 void PendingSteps::ReplayPart(std::size_t part, std::size_t parts, unsigned thread)
 {
-    // Rows outside are counted past the panel's own: [0, first), then [last, rows).
-    const std::size_t groups = OtherRowGroups();
-    const std::size_t outside = first + (rows - last);
-    const std::size_t from = EngineThreads::FirstPiece(groups, part, parts) * rowGroup;
-    const std::size_t to = std::min(outside, EngineThreads::FirstPiece(groups, part + 1, parts) * rowGroup);
-    const std::size_t own = last - first;
-    const bool before = RepeatOnRows(spaces[thread], std::min(from, first), std::min(to, first));
-    const bool after = RepeatOnRows(spaces[thread], std::max(from, first) + own, std::max(to, first) + own);
+    const OtherRowStrips strips = OtherStrips();
+    const std::size_t s0 = EngineThreads::FirstPiece(strips.Total(), part, parts);
+    const std::size_t s1 = EngineThreads::FirstPiece(strips.Total(), part + 1, parts);
+    const std::size_t b0 = std::min(s0, strips.before);
+    const std::size_t b1 = std::min(s1, strips.before);
+    const std::size_t a0 = std::max(s0, strips.before) - strips.before;
+    const std::size_t a1 = std::max(s1, strips.before) - strips.before;
+    const std::size_t afterRows = rows - last;
+    const bool before = RepeatOnRows(spaces[thread], b0 * strips.height, std::min(b1 * strips.height, first));
+    const bool after = RepeatOnRows(spaces[thread], last + a0 * strips.height,
+                                    last + std::min(a1 * strips.height, afterRows));
     if (!before || !after) {
         otherRowsFinite.store(false, std::memory_order_relaxed);
+    }
+    if (AllOwnRowsStepped()) {
+        rowsBefore.PackStrips({multipliers.data(), 1, rows}, b0, b1, TiledMultiplyAdd::Zeros::Skip);
+        rowsAfter.PackStrips({multipliers.data() + last, 1, rows}, a0, a1, TiledMultiplyAdd::Zeros::Skip);
     }
 }
 
 void PendingSteps::FinishReplay()
 {
     allFinite = otherRowsFinite.load(std::memory_order_relaxed) && StepsFinite(first, last);
+    otherRowsPacked = AllOwnRowsStepped();
 }
 
-std::size_t PendingSteps::OtherRowGroups() const
+PendingSteps::OtherRowStrips PendingSteps::OtherStrips() const
 {
-    return (first + (rows - last) + rowGroup - 1) / rowGroup;
+    const std::size_t height = TiledMultiplyAdd::PackedRows::StripRows();
+    return {height, (first + height - 1) / height, (rows - last + height - 1) / height};
+}
+
+bool PendingSteps::AllOwnRowsStepped() const
+{
+    return count == last - first;
 }
 
 PendingSteps::StepRows PendingSteps::PanelRows(std::size_t column)
@@ -266,7 +284,7 @@ double PendingSteps::ApplyWork(const ColumnRanges& ranges) const
 
 void PendingSteps::PrepareApply()
 {
-    PackOtherRows(0, count);
+    PackOtherRows();
 }
 
 void PendingSteps::ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread)
@@ -362,19 +380,17 @@ void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, 
                           TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
 }
 
-// The multipliers of steps [s0, s1) for the rows before their pivot rows and for those
+// The multipliers of the panel's steps for the rows before its pivot rows and for those
 // after them, packed once for every range of columns they are applied to.
-void PendingSteps::PackOtherRows(std::size_t s0, std::size_t s1)
+void PendingSteps::PackOtherRows()
 {
-    if (packedFirst == s0 && packedEnd == s1) {
+    if (otherRowsPacked) {
         return;
     }
-    packedFirst = s0;
-    packedEnd = s1;
-    const double* factors = multipliers.data() + s0 * rows;
-    const std::size_t after = first + s1;
-    rowsBefore.Pack({factors, 1, rows}, first + s0, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
-    rowsAfter.Pack({factors + after, 1, rows}, rows - after, s1 - s0, TiledMultiplyAdd::Zeros::Skip);
+    otherRowsPacked = true;
+    const std::size_t after = first + count;
+    rowsBefore.Pack({multipliers.data(), 1, rows}, first, count, TiledMultiplyAdd::Zeros::Skip);
+    rowsAfter.Pack({multipliers.data() + after, 1, rows}, rows - after, count, TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a

@@ -114,7 +114,16 @@ private:
     void StepOnRows(const Operation& step, std::size_t i0, std::size_t i1);
     void StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0, std::size_t i1);
     bool RepeatOnRows(ThreadSpace& space, std::size_t i0, std::size_t i1);
-    std::size_t OtherRowGroups() const;
+    // The rows outside the panel's own in strips of the packed multipliers: `before`
+    // strips of the rows before them, then `after` strips of those after.
+    struct OtherRowStrips {
+        std::size_t height;
+        std::size_t before;
+        std::size_t after;
+        std::size_t Total() const { return before + after; }
+    };
+    OtherRowStrips OtherStrips() const;
+    bool AllOwnRowsStepped() const;
     bool MultipliersFinite(std::size_t i0, std::size_t i1) const;
     bool StepsFinite(std::size_t i0, std::size_t i1) const;
 
@@ -126,7 +135,7 @@ private:
                                 StepRows stepRows);
     void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
                   std::size_t width, StepRows stepRows);
-    void PackOtherRows(std::size_t s0, std::size_t s1);
+    void PackOtherRows();
     void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
 
     double* x;
@@ -154,8 +163,7 @@ private:
     // pivot rows.
     TiledMultiplyAdd::PackedRows rowsBefore;
     TiledMultiplyAdd::PackedRows rowsAfter;
-    // The steps [packedFirst, packedEnd) of this panel whose multipliers are packed.
-    std::size_t packedFirst = 0;
-    std::size_t packedEnd = 0;
+    // Whether rowsBefore and rowsAfter hold the multipliers of every step taken.
+    bool otherRowsPacked = false;
     ThreadSpaces& spaces;
 };

@@ -145,22 +145,35 @@ public:
     // the other. Threads take whole strips of large blocks.
     static void Pack(PackedRows& packed, View a, std::size_t m, std::size_t k, Zeros zeros)
     {
-        Reserve(packed, m, k);
-        packed.m = m;
-        packed.k = k;
+        Shape(packed, m, k);
         const std::size_t rowStrips = (m + Tile::rows - 1) / Tile::rows;
         const unsigned threads = EngineThreads::For(packingCost * static_cast<double>(m) * k, rowStrips);
         const std::size_t parts = EngineThreads::PartsFor(threads, rowStrips);
         EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
-            const std::size_t s0 = EngineThreads::FirstPiece(rowStrips, part, parts);
-            const std::size_t s1 = EngineThreads::FirstPiece(rowStrips, part + 1, parts);
-            for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
-                const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-                PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc, s0, s1, zeros,
-                              packed.values.data() + p0 * rowStrips * Tile::rows,
-                              packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
-            }
+            PackStrips(packed, a, EngineThreads::FirstPiece(rowStrips, part, parts),
+                       EngineThreads::FirstPiece(rowStrips, part + 1, parts), zeros);
         });
+    }
+
+    static std::size_t StripRows() { return Tile::rows; }
+
+    static void Shape(PackedRows& packed, std::size_t m, std::size_t k)
+    {
+        Reserve(packed, m, k);
+        packed.m = m;
+        packed.k = k;
+    }
+
+    // Strips [s0, s1) of the block of a that `packed` is shaped for.
+    static void PackStrips(PackedRows& packed, View a, std::size_t s0, std::size_t s1, Zeros zeros)
+    {
+        const std::size_t rowStrips = (packed.m + Tile::rows - 1) / Tile::rows;
+        for (std::size_t p0 = 0; p0 < packed.k; p0 += Tile::blockDepth) {
+            const std::size_t kc = std::min(Tile::blockDepth, packed.k - p0);
+            PackRowStrips({a.data + p0 * a.colStep, a.rowStep, a.colStep}, packed.m, kc, s0, s1, zeros,
+                          packed.values.data() + p0 * rowStrips * Tile::rows,
+                          packed.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips);
+        }
     }
 
     static void Run(Workspace& space, View a, View b, double* c, std::size_t ldc, std::size_t m, std::size_t k,
@@ -367,4 +380,21 @@ void TiledMultiplyAdd::PackedRows::Reserve(std::size_t m, std::size_t k)
 void TiledMultiplyAdd::PackedRows::Pack(View a, std::size_t m, std::size_t k, Zeros zeros)
 {
     OnCurrentPath([&](auto blocked) { blocked.Pack(*this, a, m, k, zeros); });
+}
+
+std::size_t TiledMultiplyAdd::PackedRows::StripRows()
+{
+    std::size_t rows = 0;
+    OnCurrentPath([&](auto blocked) { rows = decltype(blocked)::StripRows(); });
+    return rows;
+}
+
+void TiledMultiplyAdd::PackedRows::Shape(std::size_t m, std::size_t k)
+{
+    OnCurrentPath([&](auto blocked) { blocked.Shape(*this, m, k); });
+}
+
+void TiledMultiplyAdd::PackedRows::PackStrips(View a, std::size_t s0, std::size_t s1, Zeros zeros)
+{
+    OnCurrentPath([&](auto blocked) { blocked.PackStrips(*this, a, s0, s1, zeros); });
 }

@@ -50,6 +50,12 @@ public:
         // Zeros::Skip the terms of a's +-0.0 factors are left out of the Runs with it.
         void Pack(View a, std::size_t m, std::size_t k, Zeros zeros);
 
+        // The same in pieces, which threads may pack at once: Shape for the block, then
+        // PackStrips for every strip of StripRows() rows of it (the last one may be short).
+        static std::size_t StripRows();
+        void Shape(std::size_t m, std::size_t k);
+        void PackStrips(View a, std::size_t s0, std::size_t s1, Zeros zeros);
+
     private:
         template <typename Tile>
         friend class BlockedMultiplyAdd;
