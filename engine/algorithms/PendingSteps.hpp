@@ -42,9 +42,9 @@ public:
     // [first, end); its own rows are [first, last).
     void Begin(std::size_t first, std::size_t end, std::size_t last);
 
-    // Takes the step of the next row, `first` + Count(), with its pivot in column
-    // `pivotColumn`, and applies it to the panel's own rows on the columns
-    // [fromColumn, toColumn).
+    // Takes the step of the panel's next row (the panel's first row plus the steps taken
+    // so far), with its pivot in column `pivotColumn`, and applies it to the panel's own
+    // rows on the columns [fromColumn, toColumn).
     void Take(std::size_t pivotColumn, std::size_t fromColumn, std::size_t toColumn);
 
     // Takes the next row's step when that row has no pivot at all: it changes nothing.
@@ -63,7 +63,6 @@ public:
     void ReplayPart(std::size_t part, std::size_t parts, unsigned thread);
     void FinishReplay();
 
-    std::size_t Count() const { return count; }
     // Whether every reciprocal and multiplier of the panel is finite; known once the
     // other rows have caught up.
     bool AllFinite() const { return allFinite; }
@@ -109,7 +108,6 @@ private:
         std::size_t end;
     };
 
-
     StepRows PanelRows(std::size_t column);
     void StepOnRows(const Operation& step, std::size_t i0, std::size_t i1);
     void StepsOnRows(ThreadSpace& space, const Operation& steps, StepRows stepRows, std::size_t i0, std::size_t i1);
@@ -148,6 +146,8 @@ private:
     std::size_t last = 0;
     std::size_t count = 0;
     bool allFinite = true;
+    // Whether the rows outside the panel's own took only finite multipliers, as the
+    // replay's threads find.
     std::atomic<bool> otherRowsFinite = true;
     // Per step: whether the pivot row was scaled, and by what.
     std::vector<char> scaled;
