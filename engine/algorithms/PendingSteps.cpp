@@ -32,6 +32,12 @@ std::size_t ColumnGroups(std::size_t width)
     return (width + groupColumns - 1) / groupColumns;
 }
 
+// The columns of a range, none when it is empty or reversed.
+std::size_t Width(const PendingSteps::Columns& range)
+{
+    return range.begin < range.end ? range.end - range.begin : 0;
+}
+
 } // namespace
 
 PendingSteps::ThreadSpaces PendingSteps::SpacesFor(std::size_t rows, std::size_t cols, std::size_t capacity)
@@ -259,7 +265,7 @@ void PendingSteps::ApplyTo(const ColumnRanges& ranges)
     const double work = ApplyWork(ranges);
     const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
     const std::size_t parts = EngineThreads::PartsFor(threads, groups);
-    PrepareApply();
+    PackOtherRows();
     EngineThreads::Share(threads, parts,
                          [&](std::size_t part, unsigned thread) { ApplyPart(ranges, part, parts, thread); });
 }
@@ -268,7 +274,7 @@ std::size_t PendingSteps::ApplyGroups(const ColumnRanges& ranges) const
 {
     std::size_t groups = 0;
     for (const Columns& range : ranges) {
-        groups += range.begin < range.end ? ColumnGroups(range.end - range.begin) : 0;
+        groups += ColumnGroups(Width(range));
     }
     return groups;
 }
@@ -277,14 +283,9 @@ double PendingSteps::ApplyWork(const ColumnRanges& ranges) const
 {
     std::size_t columns = 0;
     for (const Columns& range : ranges) {
-        columns += range.begin < range.end ? range.end - range.begin : 0;
+        columns += Width(range);
     }
     return static_cast<double>(count) * static_cast<double>(rows) * static_cast<double>(columns);
-}
-
-void PendingSteps::PrepareApply()
-{
-    PackOtherRows();
 }
 
 void PendingSteps::ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread)
@@ -299,10 +300,7 @@ void PendingSteps::ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges,
 {
     std::size_t offset = 0;
     for (const Columns& range : ranges) {
-        if (range.begin >= range.end) {
-            continue;
-        }
-        const std::size_t groups = ColumnGroups(range.end - range.begin);
+        const std::size_t groups = ColumnGroups(Width(range));
         const std::size_t from = std::clamp(g0, offset, offset + groups) - offset;
         const std::size_t to = std::clamp(g1, offset, offset + groups) - offset;
         const std::size_t stop = std::min(range.end, range.begin + to * groupColumns);
@@ -380,8 +378,7 @@ void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, 
                           TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
 }
 
-// The multipliers of the panel's steps for the rows before its pivot rows and for those
-// after them, packed once for every range of columns they are applied to.
+// Packed once for every range of columns the steps are applied to.
 void PendingSteps::PackOtherRows()
 {
     if (otherRowsPacked) {

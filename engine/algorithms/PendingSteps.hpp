@@ -78,10 +78,12 @@ public:
     // Applies the panel's steps to every row on the columns of `ranges`, which have
     // received every earlier step but none of these. Threads take whole columns.
     void ApplyTo(const ColumnRanges& ranges);
-    // The same in parts, for threads that share other work too: PrepareApply, then
+    // The same in parts, for threads that share other work too: PackOtherRows, then
     // ApplyPart for every part of `parts`, which is at most ApplyGroups(ranges).
     std::size_t ApplyGroups(const ColumnRanges& ranges) const;
-    void PrepareApply();
+    // Packs the multipliers of the panel's steps for the rows before its pivot rows and for
+    // those after them, unless the replay has packed them already.
+    void PackOtherRows();
     void ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread);
     // The multiply-adds of applying the panel's steps to the columns of `ranges`.
     double ApplyWork(const ColumnRanges& ranges) const;
@@ -133,7 +135,6 @@ private:
                                 StepRows stepRows);
     void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
                   std::size_t width, StepRows stepRows);
-    void PackOtherRows();
     void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
 
     double* x;

@@ -58,22 +58,21 @@ std::size_t EngineThreads::PartsFor(unsigned threads, std::size_t available)
     return threads <= 1 ? 1 : std::min<std::size_t>(available, std::size_t{threads} * 4);
 }
 
-void EngineThreads::ShareOut(unsigned threads, std::size_t parts, void* body,
-                             void (*bodyOn)(void*, std::size_t, unsigned))
+void EngineThreads::ShareOut(unsigned threads, Parts parts)
 {
-    if (threads <= 1 || parts <= 1) {
-        for (std::size_t part = 0; part < parts; ++part) {
-            bodyOn(body, part, 0);
+    if (threads <= 1 || parts.count <= 1) {
+        for (std::size_t part = 0; part < parts.count; ++part) {
+            parts.run(parts.action, part, 0);
         }
         return;
     }
-    const auto count = static_cast<long long>(parts);
+    const auto count = static_cast<long long>(parts.count);
 #pragma omp parallel num_threads(threads)
     {
         const auto thread = static_cast<unsigned>(omp_get_thread_num());
 #pragma omp for schedule(dynamic, 1) nowait
         for (long long part = 0; part < count; ++part) {
-            bodyOn(body, static_cast<std::size_t>(part), thread);
+            parts.run(parts.action, static_cast<std::size_t>(part), thread);
         }
     }
 }

@@ -27,10 +27,7 @@ public:
     template <typename Body>
     static void Share(unsigned threads, std::size_t parts, Body body)
     {
-        auto bodyOn = [](void* action, std::size_t part, unsigned thread) {
-            (*static_cast<Body*>(action))(part, thread);
-        };
-        ShareOut(threads, parts, &body, bodyOn);
+        ShareOut(threads, PartsOf(parts, body));
     }
 
     // Work cut into `count` parts, body(part, thread) each; body must outlive the Parts.
@@ -71,7 +68,7 @@ public:
     }
 
 private:
-    static void ShareOut(unsigned threads, std::size_t parts, void* body, void (*bodyOn)(void*, std::size_t, unsigned));
+    static void ShareOut(unsigned threads, Parts parts);
 
     struct LeadWork {
         void* action;
