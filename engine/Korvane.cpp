@@ -53,12 +53,23 @@ struct BlockPlace {
     std::size_t first;
 };
 
-// Large copies divide their columns among threads, as the bulk operations do.
+// Writing an element, a page fault on fresh storage included, costs about as much as this many
+// multiply-adds.
+constexpr double writingCost = 16;
+
+// Threads for writing `count` elements that divide into `pieces` shares.
+unsigned WritingThreads(std::size_t count, std::size_t pieces)
+{
+    return EngineThreads::For(writingCost * static_cast<double>(count), pieces);
+}
+
+// Large copies divide their columns among threads, as the bulk operations do, so that fresh
+// storage also takes its first page faults on several processors.
 void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows, std::uint32_t nCols)
 {
     if (nRows == 0 || nCols == 0)
         return;
-    const unsigned threads = EngineThreads::For(static_cast<double>(nRows) * nCols, nCols);
+    const unsigned threads = WritingThreads(std::size_t{nRows} * nCols, nCols);
     const std::size_t parts = EngineThreads::PartsFor(threads, nCols);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
         const std::size_t end = EngineThreads::FirstPiece(nCols, part + 1, parts);
@@ -67,17 +78,12 @@ void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::ui
     });
 }
 
-// Fresh storage is zeroed by threads, each on its own stretch, so that large blocks also
-// take their first page faults on several processors, on huge pages where they can be had.
+// Storage is zeroed by threads, each on its own stretch, for the same reason.
 void FillZeros(double* block, std::size_t count)
 {
-    HugePages::Advise(block, count * sizeof(double));
     constexpr std::size_t stretch = 4096;
-    // Zeroing fresh memory, page faults included, costs about as much per element as this
-    // many multiply-adds.
-    constexpr double costPerElement = 16;
     const std::size_t stretches = (count + stretch - 1) / stretch;
-    const unsigned threads = EngineThreads::For(costPerElement * static_cast<double>(count), stretches);
+    const unsigned threads = WritingThreads(count, stretches);
     const std::size_t parts = EngineThreads::PartsFor(threads, stretches);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
         const std::size_t begin = EngineThreads::FirstPiece(stretches, part, parts) * stretch;
@@ -88,10 +94,10 @@ void FillZeros(double* block, std::size_t count)
 
 } // namespace
 
-// Builds the storage of a newRows x newCols matrix of zeros, lets place copy values into it,
-// and only then makes it this matrix's.
-template <typename Place>
-void Korvane::Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place)
+// Builds the storage of a newRows x newCols matrix, lets fill write every element of it, and
+// only then makes it this matrix's. Nothing is written twice: the storage is not zeroed first.
+template <typename Fill>
+void Korvane::Rebuild(std::uint64_t newRows, std::uint64_t newCols, Fill fill)
 {
     const std::size_t count = CheckedCount(newRows, newCols);
     WArray<double> block;
@@ -99,9 +105,9 @@ void Korvane::Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place)
         block.SetCountForOverwrite(count);
         return block.UniqueData();
     });
+    HugePages::Advise(storage, count * sizeof(double));
     if (count > 0)
-        FillZeros(storage, count);
-    place(storage);
+        fill(storage);
     elements = std::move(block);
     rows = static_cast<std::uint32_t>(newRows);
     cols = static_cast<std::uint32_t>(newCols);
@@ -120,8 +126,11 @@ void Korvane::SetSize(std::uint32_t r, std::uint32_t c)
         rows = r;
         cols = c;
     }
-    if (ElementCount() > 0)
-        FillZeros(WritableBlock(), ElementCount());
+    if (ElementCount() > 0) {
+        double* block = WritableBlock();
+        HugePages::Advise(block, ElementCount() * sizeof(double));
+        FillZeros(block, ElementCount());
+    }
 }
 
 void Korvane::Reset(std::uint32_t r, std::uint32_t c)
@@ -194,9 +203,11 @@ Korvane Korvane::CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t n
         ReadBlock();
     Korvane source = *this;
     source.GrowToInclude(r0 + nr - 1, c0 + nc - 1);
-    Korvane result(nr, nc);
-    CopyColumns({source.Block(), source.rows, (r0 - 1) + std::size_t{c0 - 1} * source.rows},
-                {result.WritableBlock(), nr, 0}, nr, nc);
+    Korvane result;
+    result.Rebuild(nr, nc, [&](double* block) {
+        CopyColumns({source.Block(), source.rows, (r0 - 1) + std::size_t{c0 - 1} * source.rows}, {block, nr, 0}, nr,
+                    nc);
+    });
     *this = source;
     return result;
 }
@@ -339,6 +350,7 @@ Korvane Korvane::BesideIdentity() const
     result.Rebuild(rows, std::uint64_t{cols} * 2, [&](double* block) {
         CopyColumns({Block(), rows, 0}, {block, rows, 0}, rows, cols);
         double* identity = block + ElementCount();
+        FillZeros(identity, ElementCount());
         for (std::size_t k = 0; k < std::min(rows, cols); ++k)
             identity[k * (std::size_t{rows} + 1)] = 1.0;
     });
@@ -377,8 +389,11 @@ void Korvane::GrowToInclude(std::uint32_t i, std::uint32_t j)
 {
     if (i <= rows && j <= cols)
         return;
-    Rebuild(std::max(i, rows), std::max(j, cols), [&](double* block) {
-        CopyColumns({Block(), rows, 0}, {block, std::max(i, rows), 0}, rows, cols);
+    const std::uint32_t newRows = std::max(i, rows);
+    const std::uint32_t newCols = std::max(j, cols);
+    Rebuild(newRows, newCols, [&](double* block) {
+        FillZeros(block, std::size_t{newRows} * newCols);
+        CopyColumns({Block(), rows, 0}, {block, newRows, 0}, rows, cols);
     });
 }
 
@@ -416,12 +431,10 @@ Korvane operator*(const Korvane& a, const Korvane& b)
     Korvane result;
     if (a.cols != b.rows)
         return result;
-    result.SetSize(a.rows, b.cols);
-    if (result.ElementCount() > 0) {
-        double* block = result.WritableBlock();
+    result.Rebuild(a.rows, b.cols, [&](double* block) {
         StorageFor(a.rows, b.cols,
                    [&] { MatrixProduct::Multiply(a.ReadBlock(), b.ReadBlock(), block, a.rows, a.cols, b.cols); });
-    }
+    });
     return result;
 }
 

@@ -87,8 +87,8 @@ private:
     double& ElementAt(std::int32_t k);
 
     void GrowToInclude(std::uint32_t i, std::uint32_t j);
-    template <typename Place>
-    void Rebuild(std::uint64_t newRows, std::uint64_t newCols, Place place);
+    template <typename Fill>
+    void Rebuild(std::uint64_t newRows, std::uint64_t newCols, Fill fill);
     Korvane CopyOfBlock(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc);
     Korvane CopyElementByElement(std::uint32_t r0, std::uint32_t c0, std::uint32_t nr, std::uint32_t nc);
     void CopyElementsFrom(Korvane& source, std::uint32_t r0, std::uint32_t c0);

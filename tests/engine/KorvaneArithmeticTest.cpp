@@ -1,4 +1,5 @@
 #include "engine/Korvane.hpp"
+#include "engine/threads/EngineThreads.hpp"
 #include "tests/engine/MatrixRows.hpp"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -189,6 +191,61 @@ TEST(KorvaneArithmeticTest, RowReduceRunsThePivotStepsOfEveryRow)
                       std::bit_cast<std::uint64_t>(stepped.AtLinear(k)))
                 << k;
     }
+}
+
+// Results are built on storage that is not cleared first: every element must be written,
+// whatever the storage held. Matrices of NaN are dropped first, so that the storage of the
+// results most likely held NaN; on several threads, each writes its own share.
+TEST(KorvaneArithmeticTest, ResultsWriteEveryElementOfTheirStorage)
+{
+    struct Case {
+        const char* name;
+        std::function<Korvane(const Korvane&, const Korvane&)> operation;
+    };
+    const Case cases[] = {
+        {"a + b", [](const Korvane& a, const Korvane& b) { return a + b; }},
+        {"a - b", [](const Korvane& a, const Korvane& b) { return a - b; }},
+        {"-a", [](const Korvane& a, const Korvane&) { return -a; }},
+        {"a * b", [](const Korvane& a, const Korvane& b) { return a * b; }},
+        {"a'", [](const Korvane& a, const Korvane&) { return Transposed(a); }},
+        {"[a | b]", [](const Korvane& a, const Korvane& b) { return Augment(a, b); }},
+        {"a below b",
+         [](Korvane a, const Korvane& b) {
+             a.AppendRows(b);
+             return a;
+         }},
+        {"part of a", [](Korvane a, const Korvane&) { return a.SubMatrix(2, 3, 0, 0); }},
+        {"inv(a)", [](const Korvane& a, const Korvane&) { return Inverted(a); }},
+        {"a \\ b", [](const Korvane& a, const Korvane& b) { return LeftDivide(a, b); }},
+    };
+    constexpr std::uint32_t n = 40;
+    Korvane a(n, n);
+    Korvane b(n, n);
+    for (std::uint32_t i = 1; i <= n; ++i) {
+        for (std::uint32_t j = 1; j <= n; ++j) {
+            a.At(i, j) = i == j ? 2.0 * n : static_cast<double>((i + 2 * j) % 5);
+            b.At(i, j) = static_cast<double>((3 * i + j) % 7);
+        }
+    }
+    for (const unsigned threads : {1u, 3u}) {
+        EngineThreads::Force(threads);
+        for (const Case& t : cases) {
+            {
+                std::vector<Korvane> dropped;
+                for (const std::uint32_t cols : {n, 2 * n, n, 2 * n}) {
+                    dropped.emplace_back(2 * n, cols);
+                    for (std::int32_t k = 0; k < static_cast<std::int32_t>(2 * n * cols); ++k)
+                        dropped.back().AtLinear(k) = std::numeric_limits<double>::quiet_NaN();
+                }
+            }
+            Korvane result = t.operation(a, b);
+            ASSERT_GT(result.Rows() * result.Cols(), 0u) << t.name;
+            for (std::int32_t k = 0; k < static_cast<std::int32_t>(result.Rows() * result.Cols()); ++k)
+                ASSERT_FALSE(std::isnan(result.AtLinear(k)))
+                    << t.name << ", element " << k << ", " << threads << " threads";
+        }
+    }
+    EngineThreads::Force(0);
 }
 
 TEST(KorvaneArithmeticTest, OperandsSharingStorageStayUnchanged)
