@@ -58,25 +58,6 @@ std::size_t EngineThreads::PartsFor(unsigned threads, std::size_t available)
     return threads <= 1 ? 1 : std::min<std::size_t>(available, std::size_t{threads} * 4);
 }
 
-void EngineThreads::ShareOut(unsigned threads, Parts parts)
-{
-    if (threads <= 1 || parts.count <= 1) {
-        for (std::size_t part = 0; part < parts.count; ++part) {
-            parts.run(parts.action, part, 0);
-        }
-        return;
-    }
-    const auto count = static_cast<long long>(parts.count);
-#pragma omp parallel num_threads(threads)
-    {
-        const auto thread = static_cast<unsigned>(omp_get_thread_num());
-#pragma omp for schedule(dynamic, 1) nowait
-        for (long long part = 0; part < count; ++part) {
-            parts.run(parts.action, static_cast<std::size_t>(part), thread);
-        }
-    }
-}
-
 namespace {
 
 // Parts handed out one at a time to whichever thread asks.
@@ -107,7 +88,44 @@ private:
     std::atomic<std::size_t> done{0};
 };
 
+// The largest team a region has had.
+std::atomic<unsigned> largestTeam{1};
+
+// Teams never shrink: a region of fewer threads runs on a team of the largest size so far,
+// the threads beyond `threads` finding nothing to do. The OpenMP runtime ends the threads
+// that a smaller team leaves out, and starting them again for a larger one costs up to
+// milliseconds, far more than waking idle threads.
+template <typename Work>
+void InTeam(unsigned threads, Work work)
+{
+    unsigned team = largestTeam.load(std::memory_order_relaxed);
+    while (team < threads && !largestTeam.compare_exchange_weak(team, threads, std::memory_order_relaxed)) {
+    }
+#pragma omp parallel num_threads(std::max(threads, team))
+    {
+        const auto thread = static_cast<unsigned>(omp_get_thread_num());
+        if (thread < threads) {
+            work(thread);
+        }
+    }
+}
+
 } // namespace
+
+void EngineThreads::ShareOut(unsigned threads, Parts parts)
+{
+    if (threads <= 1 || parts.count <= 1) {
+        for (std::size_t part = 0; part < parts.count; ++part) {
+            parts.run(parts.action, part, 0);
+        }
+        return;
+    }
+    PartQueue queue(parts);
+    InTeam(threads, [&](unsigned thread) {
+        while (queue.RunNext(thread)) {
+        }
+    });
+}
 
 // A thread with nothing to take waits, rather than leave later work to fewer threads.
 void EngineThreads::ShareOutAroundLead(unsigned threads, Parts first, LeadWork lead, Parts beside, Parts after)
@@ -141,6 +159,5 @@ void EngineThreads::ShareOutAroundLead(unsigned threads, Parts first, LeadWork l
         work(0);
         return;
     }
-#pragma omp parallel num_threads(threads)
-    work(static_cast<unsigned>(omp_get_thread_num()));
+    InTeam(threads, work);
 }

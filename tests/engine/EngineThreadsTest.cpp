@@ -39,27 +39,29 @@ TEST(EngineThreadsTest, AForcedCountTakesAtMostOneThreadPerPiece)
 }
 
 // More parts than threads: each part runs once, on a thread of the given count, and work
-// started inside a part stays on its thread.
+// started inside a part stays on its thread. A share of fewer threads after a larger one
+// runs on the larger team, whose other threads must take nothing.
 TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
 {
-    const unsigned threads = 3;
-    const std::size_t parts = EngineThreads::PartsFor(threads, 1000);
-    ASSERT_GT(parts, threads);
-    EngineThreads::Force(threads);
-    std::vector<std::atomic<int>> runs(parts);
-    std::atomic<unsigned> nested{0};
-    std::atomic<bool> threadInRange{true};
-    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
-        ++runs[part];
-        nested += EngineThreads::For(4000.0 * 4000 * 4000, 1000);
-        threadInRange = threadInRange && thread < threads;
-    });
-    EngineThreads::Force(0);
-    for (std::size_t part = 0; part < parts; ++part) {
-        EXPECT_EQ(runs[part], 1) << part;
+    for (const unsigned threads : {8u, 3u}) {
+        const std::size_t parts = EngineThreads::PartsFor(threads, 1000);
+        ASSERT_GT(parts, threads);
+        EngineThreads::Force(threads);
+        std::vector<std::atomic<int>> runs(parts);
+        std::atomic<unsigned> nested{0};
+        std::atomic<bool> threadInRange{true};
+        EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
+            ++runs[part];
+            nested += EngineThreads::For(4000.0 * 4000 * 4000, 1000);
+            threadInRange = threadInRange && thread < threads;
+        });
+        EngineThreads::Force(0);
+        for (std::size_t part = 0; part < parts; ++part) {
+            EXPECT_EQ(runs[part], 1) << part << ", " << threads << " threads";
+        }
+        EXPECT_EQ(nested, parts) << threads << " threads";
+        EXPECT_TRUE(threadInRange) << threads << " threads";
     }
-    EXPECT_EQ(nested, parts);
-    EXPECT_TRUE(threadInRange);
 }
 
 // The first parts all end before the lead starts, on the calling thread; the after parts
