@@ -53,9 +53,9 @@ struct BlockPlace {
     std::size_t first;
 };
 
-// Writing an element, a page fault on fresh storage included, costs about as much as this many
-// multiply-adds.
-constexpr double writingCost = 16;
+// Writing an element costs about as much as this many multiply-adds: the copies and fills
+// run at the memory's pace, page faults on fresh storage included.
+constexpr double writingCost = 64;
 
 // Threads for writing `count` elements that divide into `pieces` shares.
 unsigned WritingThreads(std::size_t count, std::size_t pieces)
