@@ -4,10 +4,10 @@
 
 KernelPath::Path KernelPath::limit = KernelPath::Path::Avx512;
 
-KernelPath::Path KernelPath::Current()
+KernelPath::Path KernelPath::Widest()
 {
     for (Path path : {Path::Avx512, Path::Avx2}) {
-        if (path <= limit && Supported(path)) {
+        if (Supported(path)) {
             return path;
         }
     }

@@ -7,12 +7,20 @@ class KernelPath {
 public:
     enum class Path { Portable, Avx2, Avx512 };
 
-    static Path Current();
+    // Inline and without a search: the kernels ask for every short run of elements.
+    static Path Current()
+    {
+        static const Path widest = Widest();
+        return widest < limit ? widest : limit;
+    }
     static bool Supported(Path path);
     // Paths wider than `widest` are not taken; Path::Avx512 lifts the limit.
     static void Limit(Path widest);
     static const char* Name(Path path);
 
 private:
+    // The widest path the processor has.
+    static Path Widest();
+
     static Path limit;
 };
