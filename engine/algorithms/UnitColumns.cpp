@@ -1,20 +1,52 @@
 #include "engine/algorithms/UnitColumns.hpp"
 
 #include <algorithm>
-#include <cstring>
+#include <atomic>
+#include <bit>
+#include <cstdint>
 
+#include "engine/threads/EngineThreads.hpp"
+
+namespace {
+
+// Reading an element costs about as much as this many multiply-adds: the scan runs at the
+// memory's pace.
+constexpr double readingCost = 64;
+
+// Runs column(k) for k in [from, to), threads taking whole runs of columns of `rows`.
+template <typename Column>
+void ForColumns(std::size_t from, std::size_t to, std::size_t rows, Column column)
+{
+    const std::size_t count = to > from ? to - from : 0;
+    const unsigned threads = EngineThreads::For(readingCost * static_cast<double>(count) * rows, count);
+    const std::size_t parts = EngineThreads::PartsFor(threads, count);
+    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
+        const std::size_t end = from + EngineThreads::FirstPiece(count, part + 1, parts);
+        for (std::size_t k = from + EngineThreads::FirstPiece(count, part, parts); k < end; ++k) {
+            column(k);
+        }
+    });
+}
+
+} // namespace
+
+// The first column alone first: a block that has no unit columns is told at once. The
+// others are read by threads.
 UnitColumns::UnitColumns(double* x, std::size_t rows, std::size_t cols, std::size_t needed)
     : x(x), rows(rows), cols(cols), begin(needed), deferredBegin(cols)
 {
-    if (needed >= cols || cols - needed < 2 || cols - needed > rows) {
+    if (needed >= cols || cols - needed < 2 || cols - needed > rows || !IsUnitColumn(x + needed * rows, rows, 0)) {
         return;
     }
-    for (std::size_t k = needed; k < cols; ++k) {
+    std::atomic<bool> all{true};
+    ForColumns(needed + 1, cols, rows, [&](std::size_t k) {
         if (!IsUnitColumn(x + k * rows, rows, k - needed)) {
-            return;
+            all.store(false, std::memory_order_relaxed);
         }
+    });
+    if (all.load(std::memory_order_relaxed)) {
+        deferredBegin = needed;
     }
-    deferredBegin = needed;
 }
 
 void UnitColumns::CatchUp(std::size_t column, std::size_t row)
@@ -37,13 +69,13 @@ void UnitColumns::CatchUp(std::size_t column, std::size_t row)
     }
 }
 
+// Bit by bit, so that -0.0 does not pass for +0.0: the other entries, ored together, must
+// have no bit set.
 bool UnitColumns::IsUnitColumn(const double* column, std::size_t rows, std::size_t one)
 {
+    std::uint64_t others = 0;
     for (std::size_t i = 0; i < rows; ++i) {
-        const double expected = i == one ? 1.0 : 0.0;
-        if (std::memcmp(&column[i], &expected, sizeof expected) != 0) {
-            return false;
-        }
+        others |= i == one ? 0 : std::bit_cast<std::uint64_t>(column[i]);
     }
-    return true;
+    return others == 0 && std::bit_cast<std::uint64_t>(column[one]) == std::bit_cast<std::uint64_t>(1.0);
 }

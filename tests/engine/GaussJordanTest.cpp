@@ -268,6 +268,29 @@ TEST_P(GaussJordanTest, AppendedUnitColumnsMatchThePlainStepsBitForBit)
     }
 }
 
+// A column among the unit ones that holds 0.5 or -0.0 in a row where its unit vector holds
+// +0.0 is no unit column: the columns are reduced as they stand.
+TEST_P(GaussJordanTest, NearlyUnitColumnsMatchThePlainStepsBitForBit)
+{
+    SampleBlocks samples(6);
+    const UnitCase u{200, 50, 200};
+    const std::uint32_t cols = u.aCols + u.units;
+    for (const double spoiler : {0.5, -0.0}) {
+        for (const std::uint32_t spoiled : {u.units / 2, u.units - 1}) {
+            Block x = samples.Dense(std::size_t{u.rows} * u.aCols);
+            x.resize(std::size_t{u.rows} * cols, 0.0);
+            for (std::size_t j = 0; j < u.units; ++j) {
+                x[j + (u.aCols + j) * std::size_t{u.rows}] = 1.0;
+            }
+            const std::size_t row = spoiled == u.rows - 1 ? 0 : u.rows - 1;
+            x[row + (u.aCols + spoiled) * std::size_t{u.rows}] = spoiler;
+            const ReduceCase c{spoiler == 0.5 ? "a half among the units" : "-0.0 among the units", u.rows, cols,
+                               nullptr};
+            ExpectMatchesReference(c, x, u.aCols + 1);
+        }
+    }
+}
+
 TEST_P(GaussJordanTest, EmptyBlocksAreLeftAlone)
 {
     EXPECT_EQ(GaussJordan::Reduce(nullptr, 0, 0), 0u);
