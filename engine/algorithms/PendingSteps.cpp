@@ -149,8 +149,8 @@ void PendingSteps::ReplayPart(std::size_t part, std::size_t parts, unsigned thre
     const std::size_t a1 = std::max(s1, strips.before) - strips.before;
     const std::size_t afterRows = rows - last;
     const bool before = RepeatOnRows(spaces[thread], b0 * strips.height, std::min(b1 * strips.height, first));
-    const bool after = RepeatOnRows(spaces[thread], last + a0 * strips.height,
-                                    last + std::min(a1 * strips.height, afterRows));
+    const bool after =
+        RepeatOnRows(spaces[thread], last + a0 * strips.height, last + std::min(a1 * strips.height, afterRows));
     if (!before || !after) {
         otherRowsFinite.store(false, std::memory_order_relaxed);
     }
@@ -288,11 +288,15 @@ double PendingSteps::ApplyWork(const ColumnRanges& ranges) const
     return static_cast<double>(count) * static_cast<double>(rows) * static_cast<double>(columns);
 }
 
+// More parts than threads go to the threads as they come free, so they taper.
 void PendingSteps::ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread)
 {
     const std::size_t groups = ApplyGroups(ranges);
-    ApplyToGroups(spaces[thread], ranges, EngineThreads::FirstPiece(groups, part, parts),
-                  EngineThreads::FirstPiece(groups, part + 1, parts));
+    const auto firstGroup = [&](std::size_t p) {
+        return parts > Threads() ? EngineThreads::TaperedFirstPiece(groups, p, parts)
+                                 : EngineThreads::FirstPiece(groups, p, parts);
+    };
+    ApplyToGroups(spaces[thread], ranges, firstGroup(part), firstGroup(part + 1));
 }
 
 // The column groups [g0, g1), counted through the ranges one after the other.

@@ -39,9 +39,8 @@ public:
     template <typename Body>
     static Parts PartsOf(std::size_t count, Body& body)
     {
-        return {count, &body, [](void* action, std::size_t part, unsigned thread) {
-                    (*static_cast<Body*>(action))(part, thread);
-                }};
+        return {count, &body,
+                [](void* action, std::size_t part, unsigned thread) { (*static_cast<Body*>(action))(part, thread); }};
     }
 
     // Work around a lead on `threads` threads: all of them take the parts of `first`; when
@@ -65,6 +64,13 @@ public:
     static std::size_t FirstPiece(std::size_t pieces, std::size_t part, std::size_t parts)
     {
         return pieces * part / parts;
+    }
+    // The same for parts that threads take one after the other as they come free: the parts
+    // shrink from about 5/3 of the mean to 1/3 of it, so that the last ones, on which the
+    // threads end, are short and the threads end close together.
+    static std::size_t TaperedFirstPiece(std::size_t pieces, std::size_t part, std::size_t parts)
+    {
+        return pieces * (5 * part * parts - 2 * part * part) / (3 * parts * parts);
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,30 @@ TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
         }
         EXPECT_EQ(nested, parts) << threads << " threads";
         EXPECT_TRUE(threadInRange) << threads << " threads";
+    }
+}
+
+// Tapered parts still take every piece once, in order, each part no longer than the one
+// before but for rounding, and the last parts are the short ones.
+TEST(EngineThreadsTest, TaperedPartsCoverEveryPieceAndShrink)
+{
+    const std::pair<std::size_t, std::size_t> cases[] = {{234, 60}, {100000, 4096}, {60, 60}, {7, 3}, {5, 40}, {1, 2}};
+    for (const auto& [pieces, parts] : cases) {
+        EXPECT_EQ(EngineThreads::TaperedFirstPiece(pieces, 0, parts), 0u) << pieces << " in " << parts;
+        EXPECT_EQ(EngineThreads::TaperedFirstPiece(pieces, parts, parts), pieces) << pieces << " in " << parts;
+        std::size_t before = pieces;
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::size_t begin = EngineThreads::TaperedFirstPiece(pieces, part, parts);
+            const std::size_t end = EngineThreads::TaperedFirstPiece(pieces, part + 1, parts);
+            ASSERT_LE(begin, end) << pieces << " in " << parts << ", part " << part;
+            ASSERT_LE(end - begin, before + 1) << pieces << " in " << parts << ", part " << part;
+            before = end - begin;
+        }
+        if (pieces >= 4 * parts) {
+            const std::size_t first = EngineThreads::TaperedFirstPiece(pieces, 1, parts);
+            const std::size_t last = pieces - EngineThreads::TaperedFirstPiece(pieces, parts - 1, parts);
+            EXPECT_GE(first, 3 * last) << pieces << " in " << parts;
+        }
     }
 }
 
