@@ -288,15 +288,11 @@ double PendingSteps::ApplyWork(const ColumnRanges& ranges) const
     return static_cast<double>(count) * static_cast<double>(rows) * static_cast<double>(columns);
 }
 
-// More parts than threads go to the threads as they come free, so they taper.
 void PendingSteps::ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread)
 {
     const std::size_t groups = ApplyGroups(ranges);
-    const auto firstGroup = [&](std::size_t p) {
-        return parts > Threads() ? EngineThreads::TaperedFirstPiece(groups, p, parts)
-                                 : EngineThreads::FirstPiece(groups, p, parts);
-    };
-    ApplyToGroups(spaces[thread], ranges, firstGroup(part), firstGroup(part + 1));
+    ApplyToGroups(spaces[thread], ranges, EngineThreads::SharedFirstPiece(groups, part, parts, Threads()),
+                  EngineThreads::SharedFirstPiece(groups, part + 1, parts, Threads()));
 }
 
 // The column groups [g0, g1), counted through the ranges one after the other.

@@ -97,7 +97,7 @@ public:
             spaces.resize(threads);
         }
         for (unsigned thread = 0; thread < threads; ++thread) {
-            Reserve(spaces[thread], m, k, (strips + parts - 1) / parts * Tile::cols);
+            Reserve(spaces[thread], m, k, EngineThreads::LargestShare(strips, parts, threads) * Tile::cols);
         }
         if (threads == 1) {
             Run(spaces[0], a, b, c, ldc, m, k, n, load, zeros);
@@ -117,8 +117,9 @@ public:
                               packed.stripHasZero.data());
             });
             EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned thread) {
-                const std::size_t j0 = EngineThreads::FirstPiece(strips, part, parts) * Tile::cols;
-                const std::size_t j1 = std::min(n, EngineThreads::FirstPiece(strips, part + 1, parts) * Tile::cols);
+                const std::size_t j0 = EngineThreads::SharedFirstPiece(strips, part, parts, threads) * Tile::cols;
+                const std::size_t j1 =
+                    std::min(n, EngineThreads::SharedFirstPiece(strips, part + 1, parts, threads) * Tile::cols);
                 const View columns{b.data + p0 * b.rowStep + j0 * b.colStep, b.rowStep, b.colStep};
                 Run(spaces[thread], packed, columns, c + j0 * ldc, ldc, j1 - j0, load || p0 > 0);
             });

@@ -58,6 +58,16 @@ std::size_t EngineThreads::PartsFor(unsigned threads, std::size_t available)
     return threads <= 1 ? 1 : std::min<std::size_t>(available, std::size_t{threads} * 4);
 }
 
+std::size_t EngineThreads::LargestShare(std::size_t pieces, std::size_t parts, unsigned threads)
+{
+    std::size_t largest = 0;
+    for (std::size_t part = 0; part < parts; ++part) {
+        largest = std::max(largest, SharedFirstPiece(pieces, part + 1, parts, threads) -
+                                        SharedFirstPiece(pieces, part, parts, threads));
+    }
+    return largest;
+}
+
 namespace {
 
 // Parts handed out one at a time to whichever thread asks.

@@ -72,6 +72,14 @@ public:
     {
         return pieces * (5 * part * parts - 2 * part * part) / (3 * parts * parts);
     }
+    // The first piece of a part shared out among `threads` threads: tapered when there are
+    // more parts than threads, even otherwise.
+    static std::size_t SharedFirstPiece(std::size_t pieces, std::size_t part, std::size_t parts, unsigned threads)
+    {
+        return parts > threads ? TaperedFirstPiece(pieces, part, parts) : FirstPiece(pieces, part, parts);
+    }
+    // The most pieces that one of those parts takes.
+    static std::size_t LargestShare(std::size_t pieces, std::size_t parts, unsigned threads);
 
 private:
     static void ShareOut(unsigned threads, Parts parts);

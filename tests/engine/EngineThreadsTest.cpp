@@ -66,7 +66,7 @@ TEST(EngineThreadsTest, EveryPartRunsOnceAndNestedWorkStaysOnItsThread)
 }
 
 // Tapered parts still take every piece once, in order, each part no longer than the one
-// before but for rounding, and the last parts are the short ones.
+// before but for rounding nor than the largest share, and the last parts are the short ones.
 TEST(EngineThreadsTest, TaperedPartsCoverEveryPieceAndShrink)
 {
     const std::pair<std::size_t, std::size_t> cases[] = {{234, 60}, {100000, 4096}, {60, 60}, {7, 3}, {5, 40}, {1, 2}};
@@ -79,6 +79,7 @@ TEST(EngineThreadsTest, TaperedPartsCoverEveryPieceAndShrink)
             const std::size_t end = EngineThreads::TaperedFirstPiece(pieces, part + 1, parts);
             ASSERT_LE(begin, end) << pieces << " in " << parts << ", part " << part;
             ASSERT_LE(end - begin, before + 1) << pieces << " in " << parts << ", part " << part;
+            ASSERT_LE(end - begin, EngineThreads::LargestShare(pieces, parts, 1)) << pieces << " in " << parts;
             before = end - begin;
         }
         if (pieces >= 4 * parts) {
