@@ -53,23 +53,13 @@ struct BlockPlace {
     std::size_t first;
 };
 
-// Writing an element costs about as much as this many multiply-adds: the copies and fills
-// run at the memory's pace, page faults on fresh storage included.
-constexpr double writingCost = 64;
-
-// Threads for writing `count` elements that divide into `pieces` shares.
-unsigned WritingThreads(std::size_t count, std::size_t pieces)
-{
-    return EngineThreads::For(writingCost * static_cast<double>(count), pieces);
-}
-
 // Large copies divide their columns among threads, as the bulk operations do, so that fresh
 // storage also takes its first page faults on several processors.
 void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::uint32_t nRows, std::uint32_t nCols)
 {
     if (nRows == 0 || nCols == 0)
         return;
-    const unsigned threads = WritingThreads(std::size_t{nRows} * nCols, nCols);
+    const unsigned threads = EngineThreads::ForElements(std::size_t{nRows} * nCols, nCols);
     const std::size_t parts = EngineThreads::PartsFor(threads, nCols);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
         const std::size_t end = EngineThreads::FirstPiece(nCols, part + 1, parts);
@@ -83,7 +73,7 @@ void FillZeros(double* block, std::size_t count)
 {
     constexpr std::size_t stretch = 4096;
     const std::size_t stretches = (count + stretch - 1) / stretch;
-    const unsigned threads = WritingThreads(count, stretches);
+    const unsigned threads = EngineThreads::ForElements(count, stretches);
     const std::size_t parts = EngineThreads::PartsFor(threads, stretches);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
         const std::size_t begin = EngineThreads::FirstPiece(stretches, part, parts) * stretch;

@@ -9,16 +9,12 @@
 
 namespace {
 
-// Reading an element costs about as much as this many multiply-adds: the scan runs at the
-// memory's pace.
-constexpr double readingCost = 64;
-
 // Runs column(k) for k in [from, to), threads taking whole runs of columns of `rows`.
 template <typename Column>
 void ForColumns(std::size_t from, std::size_t to, std::size_t rows, Column column)
 {
     const std::size_t count = to > from ? to - from : 0;
-    const unsigned threads = EngineThreads::For(readingCost * static_cast<double>(count) * rows, count);
+    const unsigned threads = EngineThreads::ForElements(count * rows, count);
     const std::size_t parts = EngineThreads::PartsFor(threads, count);
     EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
         const std::size_t end = from + EngineThreads::FirstPiece(count, part + 1, parts);

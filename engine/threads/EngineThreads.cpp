@@ -48,6 +48,13 @@ unsigned EngineThreads::For(double work, std::size_t parts)
     return static_cast<unsigned>(std::clamp<double>(wanted, 1, static_cast<double>(parts)));
 }
 
+// An element read or written costs about as much as this many multiply-adds.
+unsigned EngineThreads::ForElements(std::size_t elements, std::size_t parts)
+{
+    constexpr double elementCost = 64;
+    return For(elementCost * static_cast<double>(elements), parts);
+}
+
 void EngineThreads::Force(unsigned count)
 {
     forced = count;

@@ -16,6 +16,9 @@ public:
 
     // Threads for `work` multiply-adds that divide into `parts` shares.
     static unsigned For(double work, std::size_t parts);
+    // Threads for reading or writing `elements` elements at the memory's pace, page faults
+    // on fresh storage included, in `parts` shares.
+    static unsigned ForElements(std::size_t elements, std::size_t parts);
     // Work that divides uses `count` threads (at most one per share), however small it is;
     // 0 returns to the normal choice. For tests.
     static void Force(unsigned count);
@@ -73,7 +76,7 @@ public:
         return pieces * (5 * part * parts - 2 * part * part) / (3 * parts * parts);
     }
     // The first piece of a part shared out among `threads` threads: tapered when there are
-    // more parts than threads, even otherwise.
+    // more parts than threads, evenly cut otherwise.
     static std::size_t SharedFirstPiece(std::size_t pieces, std::size_t part, std::size_t parts, unsigned threads)
     {
         return parts > threads ? TaperedFirstPiece(pieces, part, parts) : FirstPiece(pieces, part, parts);
