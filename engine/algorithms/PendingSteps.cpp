@@ -47,6 +47,7 @@ PendingSteps::ThreadSpaces PendingSteps::SpacesFor(std::size_t rows, std::size_t
     for (ThreadSpace& space : spaces) {
         space.multiplyAdd.Reserve(rows, capacity, width);
         space.stepRows.resize(capacity * width);
+        space.packedSteps.Reserve(capacity, width);
     }
     return spaces;
 }
@@ -111,6 +112,7 @@ void PendingSteps::CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t be
     }
     operations.push_back({false, s0, s1, 0, begin, stop});
     const StepRows record = PanelRows(begin);
+    spaces[0].packedSteps.Shape(s1, stop - begin);
     ReducePivotRows(spaces[0], s0, s1, begin, stop - begin, record);
     StepsOnRows(spaces[0], operations.back(), record, first, first + s0);
     StepsOnRows(spaces[0], operations.back(), record, first + s1, last);
@@ -313,26 +315,29 @@ void PendingSteps::ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges,
 
 void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t begin, std::size_t width)
 {
+    space.packedSteps.Shape(count, width);
     ReducePivotRows(space, 0, count, begin, width, {space.stepRows.data(), width});
-    UpdateOtherRows(space, 0, count, begin, width);
+    UpdateOtherRows(space, begin);
 }
 
 // Steps [s0, s1) among their own pivot rows, which have already received every earlier
 // step. Halving keeps each row's steps in order: the first half's rows take the second
-// half's steps after their own, the second half's rows take the first half's before.
+// half's steps after their own, the second half's rows take the first half's before. Each
+// pivot row is recorded, and packed among the space's steps, right after its own step.
 void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
                                    std::size_t width, StepRows stepRows)
 {
     if (s1 - s0 <= plainSteps) {
         ReducePivotRowsPlainly(s0, s1, begin, width, stepRows);
+        space.packedSteps.PackTerms({stepRows.data, stepRows.stride, 1}, s0, s1);
         return;
     }
     const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
     const std::size_t half = s0 + std::max(plainSteps, aligned);
     ReducePivotRows(space, s0, half, begin, width, stepRows);
-    AddSteps(space, s0, half, half, s1, begin, width, stepRows);
+    AddSteps(space, s0, half, half, s1, begin);
     ReducePivotRows(space, half, s1, begin, width, stepRows);
-    AddSteps(space, half, s1, s0, half, begin, width, stepRows);
+    AddSteps(space, half, s1, s0, half, begin);
 }
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
@@ -367,15 +372,14 @@ void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::s
     }
 }
 
-// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the recorded
+// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the packed
 // pivot rows.
 void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                            std::size_t begin, std::size_t width, StepRows stepRows)
+                            std::size_t begin)
 {
-    const StepRows from = stepRows.From(s0);
-    TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows},
-                          {from.data, from.stride, 1}, x + first + t0 + begin * rows, rows, t1 - t0, s1 - s0, width,
-                          TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
+    TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows}, space.packedSteps,
+                          s0, s1, x + first + t0 + begin * rows, rows, t1 - t0, TiledMultiplyAdd::Start::Existing,
+                          TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Packed once for every range of columns the steps are applied to.
@@ -390,14 +394,11 @@ void PendingSteps::PackOtherRows()
     rowsAfter.Pack({multipliers.data() + after, 1, rows}, rows - after, count, TiledMultiplyAdd::Zeros::Skip);
 }
 
-// Every row but the pivot rows of [s0, s1) gets those steps' additions in order, a
-// multiply-add over the steps with the recorded pivot rows.
-void PendingSteps::UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                                   std::size_t width)
+// Every row but the pivot rows gets the steps' additions in order, a multiply-add over the
+// steps with the packed pivot rows.
+void PendingSteps::UpdateOtherRows(const ThreadSpace& space, std::size_t begin)
 {
-    const TiledMultiplyAdd::View steps{space.stepRows.data() + s0 * width, width, 1};
-    TiledMultiplyAdd::Run(space.multiplyAdd, rowsBefore, steps, x + begin * rows, rows, width,
-                          TiledMultiplyAdd::Start::Existing);
-    TiledMultiplyAdd::Run(space.multiplyAdd, rowsAfter, steps, x + first + s1 + begin * rows, rows, width,
+    TiledMultiplyAdd::Run(rowsBefore, space.packedSteps, x + begin * rows, rows, TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(rowsAfter, space.packedSteps, x + first + count + begin * rows, rows,
                           TiledMultiplyAdd::Start::Existing);
 }

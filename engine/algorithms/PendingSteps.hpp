@@ -21,10 +21,12 @@
 class PendingSteps {
 public:
     // The working space of one thread: for the block of columns it works on
-    // (capacity x width, row by row), each pivot row as it stood right after its own step.
+    // (capacity x width, row by row), each pivot row as it stood right after its own step;
+    // and the same packed for the multiply-adds.
     struct ThreadSpace {
         TiledMultiplyAdd::Workspace multiplyAdd;
         TiledMultiplyAdd::Packed stepRows;
+        TiledMultiplyAdd::PackedColumns packedSteps;
     };
     // One for each thread the updates may take. The panels of one reduction share them, as
     // a thread works for one panel at a time.
@@ -133,9 +135,9 @@ private:
                          StepRows stepRows);
     void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
                                 StepRows stepRows);
-    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
-                  std::size_t width, StepRows stepRows);
-    void UpdateOtherRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width);
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                  std::size_t begin);
+    void UpdateOtherRows(const ThreadSpace& space, std::size_t begin);
 
     double* x;
     std::size_t rows;

@@ -80,6 +80,7 @@ public:
     using Zeros = TiledMultiplyAdd::Zeros;
     using Workspace = TiledMultiplyAdd::Workspace;
     using PackedRows = TiledMultiplyAdd::PackedRows;
+    using PackedColumns = TiledMultiplyAdd::PackedColumns;
 
     // Threads take whole tile-wide strips of c's columns, one depth block of terms after
     // the other: all threads pack the block's rows of a together, then each packs its own
@@ -186,14 +187,8 @@ public:
             for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, k - p0);
                 PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
-                for (std::size_t i0 = 0; i0 < m; i0 += Tile::blockRows) {
-                    const std::size_t mc = std::min(Tile::blockRows, m - i0);
-                    space.stripHasZero.assign((mc + Tile::rows - 1) / Tile::rows, 0);
-                    PackRowStrips({a.data + p0 * a.colStep + i0 * a.rowStep, a.rowStep, a.colStep}, mc, kc, 0,
-                                  space.stripHasZero.size(), zeros, space.packedRows.data(), space.stripHasZero.data());
-                    RunBlock(space.packedColumns.data(), space.packedRows.data(), space.stripHasZero.data(),
-                             c + i0 + j0 * ldc, ldc, mc, kc, nc, load || p0 > 0);
-                }
+                RunPackingRows(space, {a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc,
+                               {space.packedColumns.data(), kc, nc}, c + j0 * ldc, ldc, load || p0 > 0, zeros);
             }
         }
     }
@@ -201,23 +196,97 @@ public:
     static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc, std::size_t n, bool load)
     {
         Reserve(space, a.m, a.k, n);
-        const std::size_t rowStrips = (a.m + Tile::rows - 1) / Tile::rows;
         for (std::size_t j0 = 0; j0 < n; j0 += Tile::blockCols) {
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, a.k - p0);
                 PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
-                const double* values = a.values.data() + p0 * rowStrips * Tile::rows;
-                const char* hasZero = a.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips;
-                for (std::size_t i0 = 0; i0 < a.m; i0 += Tile::blockRows) {
-                    RunBlock(space.packedColumns.data(), values + i0 * kc, hasZero + i0 / Tile::rows, c + i0 + j0 * ldc,
-                             ldc, std::min(Tile::blockRows, a.m - i0), kc, nc, load || p0 > 0);
-                }
+                RunPackedRows(a, p0, {space.packedColumns.data(), kc, nc}, c + j0 * ldc, ldc, load || p0 > 0);
             }
         }
     }
 
+    static void Run(Workspace& space, View a, const PackedColumns& b, std::size_t p0, std::size_t p1, double* c,
+                    std::size_t ldc, std::size_t m, bool load, Zeros zeros)
+    {
+        Reserve(space, m, p1 - p0, Tile::cols);
+        for (std::size_t q0 = p0; q0 < p1; q0 += Tile::blockDepth) {
+            const std::size_t kc = std::min(Tile::blockDepth, p1 - q0);
+            RunPackingRows(space, {a.data + (q0 - p0) * a.colStep, a.rowStep, a.colStep}, m, kc, Terms(b, q0), c, ldc,
+                           load || q0 > p0, zeros);
+        }
+    }
+
+    static void Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, bool load)
+    {
+        for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
+            RunPackedRows(a, p0, Terms(b, p0), c, ldc, load || p0 > 0);
+        }
+    }
+
+    static void Reserve(PackedColumns& packed, std::size_t k, std::size_t n)
+    {
+        Grow(packed.values, k * RoundUp(n, Tile::cols));
+    }
+
+    static void Shape(PackedColumns& packed, std::size_t k, std::size_t n)
+    {
+        Reserve(packed, k, n);
+        packed.k = k;
+        packed.n = n;
+    }
+
+    // Strip s of the packed columns holds, from values + s * cols * k on, k groups of cols values.
+    static void PackTerms(PackedColumns& packed, View b, std::size_t p0, std::size_t p1)
+    {
+        for (std::size_t first = 0; first < packed.n; first += Tile::cols) {
+            PackStrip<Tile::cols>(b.data + p0 * b.rowStep + first * b.colStep, b.rowStep, b.colStep,
+                                  std::min(Tile::cols, packed.n - first), p1 - p0,
+                                  packed.values.data() + first * packed.k + p0 * Tile::cols);
+        }
+    }
+
 private:
+    // Packed strips of b's columns from one of their terms on: strip s at data + s * cols *
+    // depth, with n columns in all.
+    struct ColumnStrips {
+        const double* data;
+        std::size_t depth;
+        std::size_t n;
+    };
+
+    static ColumnStrips Terms(const PackedColumns& b, std::size_t p0)
+    {
+        return {b.values.data() + p0 * Tile::cols, b.k, b.n};
+    }
+
+    // kc terms of a (m rows, packed block by block here) against the strips of b.
+    static void RunPackingRows(Workspace& space, View a, std::size_t m, std::size_t kc, ColumnStrips b, double* c,
+                               std::size_t ldc, bool load, Zeros zeros)
+    {
+        for (std::size_t i0 = 0; i0 < m; i0 += Tile::blockRows) {
+            const std::size_t mc = std::min(Tile::blockRows, m - i0);
+            space.stripHasZero.assign((mc + Tile::rows - 1) / Tile::rows, 0);
+            PackRowStrips({a.data + i0 * a.rowStep, a.rowStep, a.colStep}, mc, kc, 0, space.stripHasZero.size(), zeros,
+                          space.packedRows.data(), space.stripHasZero.data());
+            RunBlock(b, space.packedRows.data(), space.stripHasZero.data(), c + i0, ldc, mc, kc, load);
+        }
+    }
+
+    // The depth block of packed a from term p0 on against the strips of b.
+    static void RunPackedRows(const PackedRows& a, std::size_t p0, ColumnStrips b, double* c, std::size_t ldc,
+                              bool load)
+    {
+        const std::size_t rowStrips = (a.m + Tile::rows - 1) / Tile::rows;
+        const std::size_t kc = std::min(Tile::blockDepth, a.k - p0);
+        const double* values = a.values.data() + p0 * rowStrips * Tile::rows;
+        const char* hasZero = a.stripHasZero.data() + p0 / Tile::blockDepth * rowStrips;
+        for (std::size_t i0 = 0; i0 < a.m; i0 += Tile::blockRows) {
+            RunBlock(b, values + i0 * kc, hasZero + i0 / Tile::rows, c + i0, ldc, std::min(Tile::blockRows, a.m - i0),
+                     kc, load);
+        }
+    }
+
     // Packing a value that lies across the rows, cache misses included, costs about as much
     // as this many multiply-adds.
     static constexpr double packingCost = 16;
@@ -250,14 +319,15 @@ private:
 
     // A packed block of a (mc rows in tile-high strips, with their zero flags) against the
     // packed strips of b, tile by tile.
-    static void RunBlock(const double* packedB, const double* packedA, const char* hasZero, double* c, std::size_t ldc,
-                         std::size_t mc, std::size_t kc, std::size_t nc, bool load)
+    static void RunBlock(ColumnStrips b, const double* packedA, const char* hasZero, double* c, std::size_t ldc,
+                         std::size_t mc, std::size_t kc, bool load)
     {
+        const std::size_t nc = b.n;
         if (load) {
             FetchTile(c, ldc, 0, 0, mc, nc);
         }
         for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
-            const double* bStrip = packedB + jr * kc;
+            const double* bStrip = b.data + jr * b.depth;
             const std::size_t width = std::min(Tile::cols, nc - jr);
             for (std::size_t ir = 0; ir < mc; ir += Tile::rows) {
                 const double* aStrip = packedA + ir * kc;
@@ -366,6 +436,38 @@ void TiledMultiplyAdd::Run(Workspace& space, const PackedRows& a, View b, double
         return;
     }
     OnCurrentPath([&](auto blocked) { blocked.Run(space, a, b, c, ldc, n, start == Start::Existing); });
+}
+
+void TiledMultiplyAdd::Run(Workspace& space, View a, const PackedColumns& b, std::size_t p0, std::size_t p1, double* c,
+                           std::size_t ldc, std::size_t m, Start start, Zeros zeros)
+{
+    if (RunEmpty(c, ldc, m, p1 - p0, b.n, start)) {
+        return;
+    }
+    OnCurrentPath([&](auto blocked) { blocked.Run(space, a, b, p0, p1, c, ldc, m, start == Start::Existing, zeros); });
+}
+
+void TiledMultiplyAdd::Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, Start start)
+{
+    if (RunEmpty(c, ldc, a.m, a.k, b.n, start)) {
+        return;
+    }
+    OnCurrentPath([&](auto blocked) { blocked.Run(a, b, c, ldc, start == Start::Existing); });
+}
+
+void TiledMultiplyAdd::PackedColumns::Reserve(std::size_t k, std::size_t n)
+{
+    OnCurrentPath([&](auto blocked) { blocked.Reserve(*this, k, n); });
+}
+
+void TiledMultiplyAdd::PackedColumns::Shape(std::size_t k, std::size_t n)
+{
+    OnCurrentPath([&](auto blocked) { blocked.Shape(*this, k, n); });
+}
+
+void TiledMultiplyAdd::PackedColumns::PackTerms(View b, std::size_t p0, std::size_t p1)
+{
+    OnCurrentPath([&](auto blocked) { blocked.PackTerms(*this, b, p0, p1); });
 }
 
 void TiledMultiplyAdd::Workspace::Reserve(std::size_t m, std::size_t k, std::size_t n)

@@ -66,6 +66,27 @@ public:
         std::size_t k = 0;
     };
 
+    // The columns of a k x n block b packed once, in tile-wide strips that each hold all k
+    // terms, so that multiply-adds over any range of the terms read them as they lie.
+    class PackedColumns {
+    public:
+        // Obtains now the space of every later Shape up to k x n. Throws std::bad_alloc.
+        void Reserve(std::size_t k, std::size_t n);
+        // Sets the shape (allocating nothing after a Reserve that covers it); the terms are
+        // then packed with PackTerms, each before it is used.
+        void Shape(std::size_t k, std::size_t n);
+        // Packs the terms [p0, p1) of b: rows p0 .. p1 - 1 of the view.
+        void PackTerms(View b, std::size_t p0, std::size_t p1);
+
+    private:
+        template <typename Tile>
+        friend class BlockedMultiplyAdd;
+        friend class TiledMultiplyAdd;
+        Packed values;
+        std::size_t k = 0;
+        std::size_t n = 0;
+    };
+
     // c is m x n, column-major with leading dimension ldc; a is m x k, b is k x n. The sums
     // start at +0.0 or at c's own values; with Zeros::Skip a term whose a(i,p) is +-0.0 is
     // left out, as the row steps leave out rows with a zero multiplier. Large multiply-adds
@@ -80,4 +101,9 @@ public:
     // The same with a packed, on the calling thread alone: b is a's k x n.
     static void Run(Workspace& space, const PackedRows& a, View b, double* c, std::size_t ldc, std::size_t n,
                     Start start);
+    // The same with b packed: a is m x (p1 - p0), its columns the terms [p0, p1) of b.
+    static void Run(Workspace& space, View a, const PackedColumns& b, std::size_t p0, std::size_t p1, double* c,
+                    std::size_t ldc, std::size_t m, Start start, Zeros zeros);
+    // The same with both packed, over all of b's terms, which are a's: no working space.
+    static void Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, Start start);
 };
