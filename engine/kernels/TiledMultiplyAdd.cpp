@@ -1,6 +1,8 @@
 #include "engine/kernels/TiledMultiplyAdd.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "engine/kernels/Avx2Tile.hpp"
@@ -11,43 +13,46 @@
 
 namespace {
 
+// Whether v is +-0.0, as the top bit of a mask: with the sign shifted out, the magnitude m
+// is 0, and only then is the top bit of (m - 1) & ~m set. Integer steps, which the packing
+// loops run without a branch.
+std::uint64_t ZeroBit(double v)
+{
+    const std::uint64_t magnitude = std::bit_cast<std::uint64_t>(v) << 1;
+    return (magnitude - 1) & ~magnitude;
+}
+
 // Packs kc groups of `width` values into consecutive groups: group p holds the first
-// `count` values from source + p * along, spaced `across` apart, then zeros.
+// `count` values from source + p * along, spaced `across` apart, then zeros. Returns
+// whether any of the values packed is +-0.0.
 template <std::size_t width>
-void PackStrip(const double* source, std::size_t along, std::size_t across, std::size_t count, std::size_t kc,
+bool PackStrip(const double* source, std::size_t along, std::size_t across, std::size_t count, std::size_t kc,
                double* out)
 {
+    std::uint64_t zeros = 0;
     if (count == width && across == 1) {
         for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
             for (std::size_t i = 0; i < width; ++i) {
                 out[i] = source[i];
+                zeros |= ZeroBit(source[i]);
             }
         }
     } else if (count == width) {
         for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
             for (std::size_t i = 0; i < width; ++i) {
                 out[i] = source[i * across];
+                zeros |= ZeroBit(out[i]);
             }
         }
     } else {
         for (std::size_t p = 0; p < kc; ++p, source += along, out += width) {
             for (std::size_t i = 0; i < width; ++i) {
                 out[i] = i < count ? source[i * across] : 0.0;
+                zeros |= i < count ? ZeroBit(out[i]) : 0;
             }
         }
     }
-}
-
-// Whether any of the first `count` values of the kc packed groups of `width` is +-0.0.
-bool StripHasZero(const double* packed, std::size_t width, std::size_t count, std::size_t kc)
-{
-    unsigned zeros = 0;
-    for (std::size_t p = 0; p < kc; ++p, packed += width) {
-        for (std::size_t i = 0; i < count; ++i) {
-            zeros |= packed[i] == 0.0;
-        }
-    }
-    return zeros != 0;
+    return (zeros >> 63) != 0;
 }
 
 template <typename Buffer>
@@ -355,18 +360,16 @@ private:
         // A few terms at a time across all the strips, so that a's columns are read down the
         // strips' rows in runs, which the processor prefetches, rather than a cache line per
         // column and strip.
+        std::fill(hasZero + s0, hasZero + s1, 0);
         for (std::size_t p0 = 0; p0 < kc; p0 += packedTerms) {
             const std::size_t terms = std::min(packedTerms, kc - p0);
             for (std::size_t strip = s0; strip < s1; ++strip) {
                 const std::size_t first = strip * Tile::rows;
-                PackStrip<Tile::rows>(a.data + p0 * a.colStep + first * a.rowStep, a.colStep, a.rowStep,
-                                      std::min(Tile::rows, m - first), terms, out + first * kc + p0 * Tile::rows);
+                const bool zero =
+                    PackStrip<Tile::rows>(a.data + p0 * a.colStep + first * a.rowStep, a.colStep, a.rowStep,
+                                          std::min(Tile::rows, m - first), terms, out + first * kc + p0 * Tile::rows);
+                hasZero[strip] |= zeros == Zeros::Skip && zero;
             }
-        }
-        for (std::size_t strip = s0; strip < s1; ++strip) {
-            const std::size_t first = strip * Tile::rows;
-            hasZero[strip] =
-                zeros == Zeros::Skip && StripHasZero(out + first * kc, Tile::rows, std::min(Tile::rows, m - first), kc);
         }
     }
 
