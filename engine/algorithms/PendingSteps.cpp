@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t blockWidth = 504;
 // Below this many steps the pivot rows take their steps one by one.
 constexpr std::size_t plainSteps = 4;
-// Halves are cut at multiples of the multiply-add's tile height where they can be.
+// Halves are cut at multiples of this many steps where they can be.
 constexpr std::size_t alignedSteps = 8;
 // Threads take the columns in groups of this many.
 constexpr std::size_t groupColumns = 8;
@@ -26,6 +26,8 @@ constexpr std::size_t rowBlock = 192;
 // Replaying a panel's steps, many of them one by one on short columns, costs about this many
 // multiply-adds of a large multiply-add per element.
 constexpr double replayCost = 8;
+
+thread_local std::vector<TiledMultiplyAdd::PackedRows> pivotBlockSpace;
 
 std::size_t ColumnGroups(std::size_t width)
 {
@@ -55,12 +57,13 @@ PendingSteps::ThreadSpaces PendingSteps::SpacesFor(std::size_t rows, std::size_t
 PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::size_t capacity, std::size_t panelWidth,
                            ThreadSpaces& spaces)
     : x(x), rows(rows), cols(cols), capacity(capacity), panelWidth(panelWidth), scaled(capacity), reciprocals(capacity),
-      multipliers(rows * capacity), panelRows(capacity * panelWidth), spaces(spaces)
+      multipliers(rows * capacity), panelRows(capacity * panelWidth), pivotBlocks(pivotBlockSpace), spaces(spaces)
 {
     // A panel's operations: a step each, and at most two catch-ups per block of steps.
     operations.reserve(3 * capacity);
     rowsBefore.Reserve(rows, capacity);
     rowsAfter.Reserve(rows, capacity);
+    ReservePivotBlocks({0, capacity, 0});
 }
 
 void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t lastRow)
@@ -73,6 +76,7 @@ void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t
     otherRowsFinite = true;
     operations.clear();
     otherRowsPacked = false;
+    pivotBlocksPacked = false;
     // The shapes of the packed multipliers once every own row has taken its step.
     rowsBefore.Shape(first, last - first);
     rowsAfter.Shape(rows - last, last - first);
@@ -113,7 +117,7 @@ void PendingSteps::CatchUpOwnRows(std::size_t s0, std::size_t s1, std::size_t be
     operations.push_back({false, s0, s1, 0, begin, stop});
     const StepRows record = PanelRows(begin);
     spaces[0].packedSteps.Shape(s1, stop - begin);
-    ReducePivotRows(spaces[0], s0, s1, begin, stop - begin, record);
+    ReducePivotRows(spaces[0], {s0, s1, 0}, s1, begin, stop - begin, record, Multipliers::PackedHere);
     StepsOnRows(spaces[0], operations.back(), record, first, first + s0);
     StepsOnRows(spaces[0], operations.back(), record, first + s1, last);
 }
@@ -313,31 +317,83 @@ void PendingSteps::ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges,
     }
 }
 
+// The halving covers the capacity's steps, cut at the panel's last step, as the
+// multipliers between its halves were packed for it.
 void PendingSteps::ApplyToBlock(ThreadSpace& space, std::size_t begin, std::size_t width)
 {
     space.packedSteps.Shape(count, width);
-    ReducePivotRows(space, 0, count, begin, width, {space.stepRows.data(), width});
+    ReducePivotRows(space, {0, capacity, 0}, count, begin, width, {space.stepRows.data(), width},
+                    Multipliers::PackedBefore);
     UpdateOtherRows(space, begin);
 }
 
-// Steps [s0, s1) among their own pivot rows, which have already received every earlier
-// step. Halving keeps each row's steps in order: the first half's rows take the second
-// half's steps after their own, the second half's rows take the first half's before. Each
-// pivot row is recorded, and packed among the space's steps, right after its own step.
-void PendingSteps::ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin,
-                                   std::size_t width, StepRows stepRows)
+// Where the steps [s0, s1) are halved: alignedSteps apart from s0 where they can be.
+std::size_t PendingSteps::Half(std::size_t s0, std::size_t s1)
 {
-    if (s1 - s0 <= plainSteps) {
-        ReducePivotRowsPlainly(s0, s1, begin, width, stepRows);
-        space.packedSteps.PackTerms({stepRows.data, stepRows.stride, 1}, s0, s1);
+    const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
+    return s0 + std::max(plainSteps, aligned);
+}
+
+// The steps of `node` before `end` among their own pivot rows, which have already received
+// every earlier step. Halving keeps each row's steps in order: the first half's rows take
+// the second half's steps after their own, the second half's rows take the first half's
+// before. Each pivot row is recorded, and packed among the space's steps, right after its
+// own step.
+void PendingSteps::ReducePivotRows(ThreadSpace& space, Node node, std::size_t end, std::size_t begin, std::size_t width,
+                                   StepRows stepRows, Multipliers multipliersAre)
+{
+    const std::size_t s1 = std::min(node.s1, end);
+    if (node.s0 >= s1) {
         return;
     }
-    const std::size_t aligned = (s1 - s0) / 2 / alignedSteps * alignedSteps;
-    const std::size_t half = s0 + std::max(plainSteps, aligned);
-    ReducePivotRows(space, s0, half, begin, width, stepRows);
-    AddSteps(space, s0, half, half, s1, begin);
-    ReducePivotRows(space, half, s1, begin, width, stepRows);
-    AddSteps(space, half, s1, s0, half, begin);
+    if (node.s1 - node.s0 <= plainSteps) {
+        ReducePivotRowsPlainly(node.s0, s1, begin, width, stepRows);
+        space.packedSteps.PackTerms({stepRows.data, stepRows.stride, 1}, node.s0, s1);
+        return;
+    }
+    const std::size_t half = Half(node.s0, node.s1);
+    ReducePivotRows(space, {node.s0, half, 2 * node.index + 1}, end, begin, width, stepRows, multipliersAre);
+    if (half >= s1) {
+        return;
+    }
+    const bool packed = multipliersAre == Multipliers::PackedBefore;
+    AddSteps(space, node.s0, half, half, s1, begin, packed ? &pivotBlocks[2 * node.index] : nullptr);
+    ReducePivotRows(space, {half, node.s1, 2 * node.index + 2}, end, begin, width, stepRows, multipliersAre);
+    AddSteps(space, half, s1, node.s0, half, begin, packed ? &pivotBlocks[2 * node.index + 1] : nullptr);
+}
+
+// For every halving of the panel's steps, room for the multipliers that each half's rows
+// take from the other half.
+void PendingSteps::ReservePivotBlocks(Node node)
+{
+    if (node.s1 - node.s0 <= plainSteps) {
+        return;
+    }
+    const std::size_t half = Half(node.s0, node.s1);
+    pivotBlocks.resize(std::max(pivotBlocks.size(), 2 * node.index + 2));
+    pivotBlocks[2 * node.index].Reserve(node.s1 - half, half - node.s0);
+    pivotBlocks[2 * node.index + 1].Reserve(half - node.s0, node.s1 - half);
+    ReservePivotBlocks({node.s0, half, 2 * node.index + 1});
+    ReservePivotBlocks({half, node.s1, 2 * node.index + 2});
+}
+
+// The multipliers that ReducePivotRows over the steps before `end` adds between halves.
+void PendingSteps::PackPivotBlocks(Node node, std::size_t end)
+{
+    const std::size_t s1 = std::min(node.s1, end);
+    if (node.s1 - node.s0 <= plainSteps || node.s0 >= s1) {
+        return;
+    }
+    const std::size_t half = Half(node.s0, node.s1);
+    PackPivotBlocks({node.s0, half, 2 * node.index + 1}, end);
+    if (half >= s1) {
+        return;
+    }
+    PackPivotBlock(pivotBlocks[2 * node.index], {multipliers.data() + node.s0 * rows + first + half, 1, rows},
+                   s1 - half, half - node.s0);
+    PackPivotBlock(pivotBlocks[2 * node.index + 1], {multipliers.data() + half * rows + first + node.s0, 1, rows},
+                   half - node.s0, s1 - half);
+    PackPivotBlocks({half, node.s1, 2 * node.index + 2}, end);
 }
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
@@ -372,19 +428,36 @@ void PendingSteps::ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::s
     }
 }
 
-// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the packed
-// pivot rows.
-void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                            std::size_t begin)
+// On the calling thread: a block this small is packed sooner than threads would start.
+void PendingSteps::PackPivotBlock(TiledMultiplyAdd::PackedRows& block, TiledMultiplyAdd::View factors, std::size_t m,
+                                  std::size_t k)
 {
+    const std::size_t height = TiledMultiplyAdd::PackedRows::StripRows();
+    block.Shape(m, k);
+    block.PackStrips(factors, 0, (m + height - 1) / height, TiledMultiplyAdd::Zeros::Skip);
+}
+
+// Pivot rows [t0, t1) take steps [s0, s1) in order, as a multiply-add with the packed
+// pivot rows: their multipliers packed already in `block`, or here.
+void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
+                            std::size_t begin, const TiledMultiplyAdd::PackedRows* block)
+{
+    double* c = x + first + t0 + begin * rows;
+    if (block != nullptr) {
+        TiledMultiplyAdd::Run(*block, space.packedSteps, s0, c, rows, TiledMultiplyAdd::Start::Existing);
+        return;
+    }
     TiledMultiplyAdd::Run(space.multiplyAdd, {multipliers.data() + s0 * rows + first + t0, 1, rows}, space.packedSteps,
-                          s0, s1, x + first + t0 + begin * rows, rows, t1 - t0, TiledMultiplyAdd::Start::Existing,
-                          TiledMultiplyAdd::Zeros::Skip);
+                          s0, s1, c, rows, t1 - t0, TiledMultiplyAdd::Start::Existing, TiledMultiplyAdd::Zeros::Skip);
 }
 
 // Packed once for every range of columns the steps are applied to.
 void PendingSteps::PackOtherRows()
 {
+    if (!pivotBlocksPacked) {
+        pivotBlocksPacked = true;
+        PackPivotBlocks({0, capacity, 0}, count);
+    }
     if (otherRowsPacked) {
         return;
     }
@@ -398,7 +471,7 @@ void PendingSteps::PackOtherRows()
 // steps with the packed pivot rows.
 void PendingSteps::UpdateOtherRows(const ThreadSpace& space, std::size_t begin)
 {
-    TiledMultiplyAdd::Run(rowsBefore, space.packedSteps, x + begin * rows, rows, TiledMultiplyAdd::Start::Existing);
-    TiledMultiplyAdd::Run(rowsAfter, space.packedSteps, x + first + count + begin * rows, rows,
+    TiledMultiplyAdd::Run(rowsBefore, space.packedSteps, 0, x + begin * rows, rows, TiledMultiplyAdd::Start::Existing);
+    TiledMultiplyAdd::Run(rowsAfter, space.packedSteps, 0, x + first + count + begin * rows, rows,
                           TiledMultiplyAdd::Start::Existing);
 }

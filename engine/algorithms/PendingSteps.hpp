@@ -131,12 +131,26 @@ private:
 
     void ApplyToGroups(ThreadSpace& space, const ColumnRanges& ranges, std::size_t g0, std::size_t g1);
     void ApplyToBlock(ThreadSpace& space, std::size_t begin, std::size_t width);
-    void ReducePivotRows(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
-                         StepRows stepRows);
+    // A halving of the steps among the pivot rows covers the steps [s0, s1); `index`
+    // numbers it as in a heap, its halves 2 index + 1 and 2 index + 2.
+    struct Node {
+        std::size_t s0;
+        std::size_t s1;
+        std::size_t index;
+    };
+    // Whether the multipliers that halves add to each other were packed for the whole panel.
+    enum class Multipliers { PackedBefore, PackedHere };
+    static std::size_t Half(std::size_t s0, std::size_t s1);
+    void ReducePivotRows(ThreadSpace& space, Node node, std::size_t end, std::size_t begin, std::size_t width,
+                         StepRows stepRows, Multipliers multipliersAre);
+    void ReservePivotBlocks(Node node);
+    void PackPivotBlocks(Node node, std::size_t end);
+    static void PackPivotBlock(TiledMultiplyAdd::PackedRows& block, TiledMultiplyAdd::View factors, std::size_t m,
+                               std::size_t k);
     void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,
                                 StepRows stepRows);
-    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1,
-                  std::size_t begin);
+    void AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, std::size_t t0, std::size_t t1, std::size_t begin,
+                  const TiledMultiplyAdd::PackedRows* block);
     void UpdateOtherRows(const ThreadSpace& space, std::size_t begin);
 
     double* x;
@@ -168,5 +182,10 @@ private:
     TiledMultiplyAdd::PackedRows rowsAfter;
     // Whether rowsBefore and rowsAfter hold the multipliers of every step taken.
     bool otherRowsPacked = false;
+    // For halving `index` of the panel's steps: at 2 index the multipliers that its second
+    // half's rows take from its first half, at 2 index + 1 the reverse. The calling
+    // thread's, kept from one reduction to the next: one panel at a time uses them.
+    std::vector<TiledMultiplyAdd::PackedRows>& pivotBlocks;
+    bool pivotBlocksPacked = false;
     ThreadSpaces& spaces;
 };

@@ -222,10 +222,10 @@ public:
         }
     }
 
-    static void Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, bool load)
+    static void Run(const PackedRows& a, const PackedColumns& b, std::size_t p0, double* c, std::size_t ldc, bool load)
     {
-        for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
-            RunPackedRows(a, p0, Terms(b, p0), c, ldc, load || p0 > 0);
+        for (std::size_t q = 0; q < a.k; q += Tile::blockDepth) {
+            RunPackedRows(a, q, Terms(b, p0 + q), c, ldc, load || q > 0);
         }
     }
 
@@ -450,12 +450,13 @@ void TiledMultiplyAdd::Run(Workspace& space, View a, const PackedColumns& b, std
     OnCurrentPath([&](auto blocked) { blocked.Run(space, a, b, p0, p1, c, ldc, m, start == Start::Existing, zeros); });
 }
 
-void TiledMultiplyAdd::Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, Start start)
+void TiledMultiplyAdd::Run(const PackedRows& a, const PackedColumns& b, std::size_t p0, double* c, std::size_t ldc,
+                           Start start)
 {
     if (RunEmpty(c, ldc, a.m, a.k, b.n, start)) {
         return;
     }
-    OnCurrentPath([&](auto blocked) { blocked.Run(a, b, c, ldc, start == Start::Existing); });
+    OnCurrentPath([&](auto blocked) { blocked.Run(a, b, p0, c, ldc, start == Start::Existing); });
 }
 
 void TiledMultiplyAdd::PackedColumns::Reserve(std::size_t k, std::size_t n)

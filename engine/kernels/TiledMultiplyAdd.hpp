@@ -104,6 +104,7 @@ public:
     // The same with b packed: a is m x (p1 - p0), its columns the terms [p0, p1) of b.
     static void Run(Workspace& space, View a, const PackedColumns& b, std::size_t p0, std::size_t p1, double* c,
                     std::size_t ldc, std::size_t m, Start start, Zeros zeros);
-    // The same with both packed, over all of b's terms, which are a's: no working space.
-    static void Run(const PackedRows& a, const PackedColumns& b, double* c, std::size_t ldc, Start start);
+    // The same with both packed, a's terms those of b from p0 on: no working space.
+    static void Run(const PackedRows& a, const PackedColumns& b, std::size_t p0, double* c, std::size_t ldc,
+                    Start start);
 };

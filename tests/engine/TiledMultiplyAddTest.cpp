@@ -83,20 +83,20 @@ TEST_P(TiledMultiplyAddTest, PackedColumnsGiveTheRunningSumOverAnyRangeOfTerms)
     }
 }
 
-TEST_P(TiledMultiplyAddTest, PackedRowsAndColumnsGiveTheRunningSumOverAllTerms)
+TEST_P(TiledMultiplyAddTest, PackedRowsAndColumnsGiveTheRunningSumOverAnyRangeOfTerms)
 {
     SampleBlocks samples(4);
-    for (TermsCase size : termsCases) {
-        size.p0 = 0;
-        size.p1 = size.k;
-        const Block a = samples.Sparse(size.m * size.k, 2);
+    for (const TermsCase& size : termsCases) {
+        const std::size_t k = size.p1 - size.p0;
+        const Block a = samples.Sparse(size.m * k, 2);
         const Block b = samples.Dense(size.k * size.n);
         const Block c = samples.Special(size.m * size.n, 9);
         TiledMultiplyAdd::PackedRows rows;
-        rows.Reserve(size.m, size.k);
-        rows.Pack({a.data(), 1, size.m}, size.m, size.k, TiledMultiplyAdd::Zeros::Skip);
+        rows.Reserve(size.m, k);
+        rows.Pack({a.data(), 1, size.m}, size.m, k, TiledMultiplyAdd::Zeros::Skip);
         Block actual = c;
-        TiledMultiplyAdd::Run(rows, PackInPieces(b, size), actual.data(), size.m, TiledMultiplyAdd::Start::Existing);
+        TiledMultiplyAdd::Run(rows, PackInPieces(b, size), size.p0, actual.data(), size.m,
+                              TiledMultiplyAdd::Start::Existing);
         EXPECT_TRUE(KernelReference::SameBlock(RunningSum(a, b, c, size), actual, static_cast<std::uint32_t>(size.m)))
             << size.m << " x " << size.k << " by " << size.k << " x " << size.n;
     }
