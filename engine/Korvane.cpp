@@ -59,11 +59,8 @@ void CopyColumns(BlockPlace<const double*> from, BlockPlace<double*> to, std::ui
 {
     if (nRows == 0 || nCols == 0)
         return;
-    const unsigned threads = EngineThreads::ForElements(std::size_t{nRows} * nCols, nCols);
-    const std::size_t parts = EngineThreads::PartsFor(threads, nCols);
-    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
-        const std::size_t end = EngineThreads::FirstPiece(nCols, part + 1, parts);
-        for (std::size_t j = EngineThreads::FirstPiece(nCols, part, parts); j < end; ++j)
+    EngineThreads::ShareElements(std::size_t{nRows} * nCols, nCols, [&](std::size_t first, std::size_t end) {
+        for (std::size_t j = first; j < end; ++j)
             std::copy_n(from.block + from.first + j * from.rows, nRows, to.block + to.first + j * to.rows);
     });
 }
@@ -73,12 +70,8 @@ void FillZeros(double* block, std::size_t count)
 {
     constexpr std::size_t stretch = 4096;
     const std::size_t stretches = (count + stretch - 1) / stretch;
-    const unsigned threads = EngineThreads::ForElements(count, stretches);
-    const std::size_t parts = EngineThreads::PartsFor(threads, stretches);
-    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
-        const std::size_t begin = EngineThreads::FirstPiece(stretches, part, parts) * stretch;
-        const std::size_t end = std::min(count, EngineThreads::FirstPiece(stretches, part + 1, parts) * stretch);
-        std::fill(block + begin, block + end, 0.0);
+    EngineThreads::ShareElements(count, stretches, [&](std::size_t first, std::size_t end) {
+        std::fill(block + first * stretch, block + std::min(count, end * stretch), 0.0);
     });
 }
 

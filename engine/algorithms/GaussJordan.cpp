@@ -117,7 +117,7 @@ bool GaussJordan::TakeNextBesideUpdate(PendingSteps& current, PendingSteps& next
     const PendingSteps::ColumnRanges followingColumns{{{panel.end, following.end}, {}, {}}};
     const std::size_t followingParts = std::min<std::size_t>(threads, current.ApplyGroups(followingColumns));
     const std::size_t parts = EngineThreads::PartsFor(threads, groups);
-    current.PackOtherRows();
+    current.PackMultipliers();
     next.Begin(following.first, following.end, following.last);
     const std::size_t replayParts = next.ReplayParts(threads);
     auto applyFollowing = [&](std::size_t part, unsigned thread) {

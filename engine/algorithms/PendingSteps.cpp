@@ -271,7 +271,7 @@ void PendingSteps::ApplyTo(const ColumnRanges& ranges)
     const double work = ApplyWork(ranges);
     const auto threads = static_cast<unsigned>(std::min<std::size_t>(EngineThreads::For(work, groups), spaces.size()));
     const std::size_t parts = EngineThreads::PartsFor(threads, groups);
-    PackOtherRows();
+    PackMultipliers();
     EngineThreads::Share(threads, parts,
                          [&](std::size_t part, unsigned thread) { ApplyPart(ranges, part, parts, thread); });
 }
@@ -452,7 +452,7 @@ void PendingSteps::AddSteps(ThreadSpace& space, std::size_t s0, std::size_t s1, 
 }
 
 // Packed once for every range of columns the steps are applied to.
-void PendingSteps::PackOtherRows()
+void PendingSteps::PackMultipliers()
 {
     if (!pivotBlocksPacked) {
         pivotBlocksPacked = true;

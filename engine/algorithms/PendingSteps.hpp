@@ -80,12 +80,13 @@ public:
     // Applies the panel's steps to every row on the columns of `ranges`, which have
     // received every earlier step but none of these. Threads take whole columns.
     void ApplyTo(const ColumnRanges& ranges);
-    // The same in parts, for threads that share other work too: PackOtherRows, then
+    // The same in parts, for threads that share other work too: PackMultipliers, then
     // ApplyPart for every part of `parts`, which is at most ApplyGroups(ranges).
     std::size_t ApplyGroups(const ColumnRanges& ranges) const;
-    // Packs the multipliers of the panel's steps for the rows before its pivot rows and for
-    // those after them, unless the replay has packed them already.
-    void PackOtherRows();
+    // Packs the multipliers of the panel's steps that the updates read: those between the
+    // halves of its pivot rows, and those of the rows before and after them unless the
+    // replay has packed these already.
+    void PackMultipliers();
     void ApplyPart(const ColumnRanges& ranges, std::size_t part, std::size_t parts, unsigned thread);
     // The multiply-adds of applying the panel's steps to the columns of `ranges`.
     double ApplyWork(const ColumnRanges& ranges) const;

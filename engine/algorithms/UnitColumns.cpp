@@ -7,25 +7,6 @@
 
 #include "engine/threads/EngineThreads.hpp"
 
-namespace {
-
-// Runs column(k) for k in [from, to), threads taking whole runs of columns of `rows`.
-template <typename Column>
-void ForColumns(std::size_t from, std::size_t to, std::size_t rows, Column column)
-{
-    const std::size_t count = to > from ? to - from : 0;
-    const unsigned threads = EngineThreads::ForElements(count * rows, count);
-    const std::size_t parts = EngineThreads::PartsFor(threads, count);
-    EngineThreads::Share(threads, parts, [&](std::size_t part, unsigned) {
-        const std::size_t end = from + EngineThreads::FirstPiece(count, part + 1, parts);
-        for (std::size_t k = from + EngineThreads::FirstPiece(count, part, parts); k < end; ++k) {
-            column(k);
-        }
-    });
-}
-
-} // namespace
-
 // The first column alone first: a block that has no unit columns is told at once. The
 // others are read by threads.
 UnitColumns::UnitColumns(double* x, std::size_t rows, std::size_t cols, std::size_t needed)
@@ -35,9 +16,12 @@ UnitColumns::UnitColumns(double* x, std::size_t rows, std::size_t cols, std::siz
         return;
     }
     std::atomic<bool> all{true};
-    ForColumns(needed + 1, cols, rows, [&](std::size_t k) {
-        if (!IsUnitColumn(x + k * rows, rows, k - needed)) {
-            all.store(false, std::memory_order_relaxed);
+    const std::size_t from = needed + 1;
+    EngineThreads::ShareElements((cols - from) * rows, cols - from, [&](std::size_t first, std::size_t end) {
+        for (std::size_t k = from + first; k < from + end; ++k) {
+            if (!IsUnitColumn(x + k * rows, rows, k - needed)) {
+                all.store(false, std::memory_order_relaxed);
+            }
         }
     });
     if (all.load(std::memory_order_relaxed)) {

@@ -16,9 +16,6 @@ public:
 
     // Threads for `work` multiply-adds that divide into `parts` shares.
     static unsigned For(double work, std::size_t parts);
-    // Threads for reading or writing `elements` elements at the memory's pace, page faults
-    // on fresh storage included, in `parts` shares.
-    static unsigned ForElements(std::size_t elements, std::size_t parts);
     // Work that divides uses `count` threads (at most one per share), however small it is;
     // 0 returns to the normal choice. For tests.
     static void Force(unsigned count);
@@ -31,6 +28,19 @@ public:
     static void Share(unsigned threads, std::size_t parts, Body body)
     {
         ShareOut(threads, PartsOf(parts, body));
+    }
+
+    // Runs body(first, end) over runs of `pieces` that together cover them once, on threads
+    // chosen for reading or writing `elements` elements at the memory's pace, page faults on
+    // fresh storage included. body must not throw.
+    template <typename Body>
+    static void ShareElements(std::size_t elements, std::size_t pieces, Body body)
+    {
+        const unsigned threads = ForElements(elements, pieces);
+        const std::size_t parts = PartsFor(threads, pieces);
+        Share(threads, parts, [&](std::size_t part, unsigned) {
+            body(FirstPiece(pieces, part, parts), FirstPiece(pieces, part + 1, parts));
+        });
     }
 
     // Work cut into `count` parts, body(part, thread) each; body must outlive the Parts.
@@ -85,6 +95,7 @@ public:
     static std::size_t LargestShare(std::size_t pieces, std::size_t parts, unsigned threads);
 
 private:
+    static unsigned ForElements(std::size_t elements, std::size_t parts);
     static void ShareOut(unsigned threads, Parts parts);
 
     struct LeadWork {
