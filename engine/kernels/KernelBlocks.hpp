@@ -18,11 +18,13 @@ struct KernelBlocks {
 
     // 8 x 6 in plain C++.
     using Portable = Sizes<8, 6, 384, 96, 1020>;
-    // 8 x 6 in 256-bit vectors: 12 accumulators of the 16 registers. A depth of 384 keeps
-    // a tile's strip of b (18 KiB) in a 32 KiB L1 while the strip of a (24 KiB) streams from
-    // L2, and loads and stores each tile of c a third less often than a depth of 256: on
-    // all cores, where c's traffic shares the memory, the product gains some 5%.
-    using Avx2 = Sizes<8, 6, 384, 96, 1020>;
+    // 8 x 6 in 256-bit vectors: 12 accumulators of the 16 registers. A depth of 192 keeps
+    // a tile's strip of b (9 KiB) and the strip of a that meets it (12 KiB) in a 32 KiB L1
+    // together; deeper strips push each other out and come from L2. 192 rows keep the
+    // packed block of a at 288 KiB, within L2, and halve how often b's strips are read
+    // against 96 rows. Against a depth of 384 over 96 rows, the product ran up to 4% faster
+    // on one thread and up to 13% on all cores.
+    using Avx2 = Sizes<8, 6, 192, 192, 1020>;
     // 24 x 8 in 512-bit vectors: 24 accumulators of the 32 registers.
     using Avx512 = Sizes<24, 8, 320, 168, 1024>;
 };
