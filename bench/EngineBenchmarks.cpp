@@ -236,6 +236,18 @@ void PrintTable(const RatioReporter& reporter, const Peak& peak)
     }
 }
 
+// One side's run of an operation on a thread count and size.
+void Register(const Operation& operation, const std::string& side, unsigned threads, int n)
+{
+    const auto function = side == "Engine" ? operation.engine : operation.reference;
+    const auto run = [function, threads](benchmark::State& state) {
+        UseThreads(threads);
+        function(state);
+    };
+    const std::string name = operation.name + "/" + side + "/" + std::to_string(threads) + "threads";
+    benchmark::RegisterBenchmark(name.c_str(), run)->Arg(n)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -243,22 +255,26 @@ int main(int argc, char** argv)
     std::printf("%s; engine path %s, %u threads\n", ProcessorName().c_str(), KernelPath::Name(KernelPath::Current()),
                 EngineThreads::Limit());
     std::printf("OpenBLAS %s, kernel %s\n", openblas_get_config(), openblas_get_corename());
-    // Each side's runs of one thread count come together: threads that one library leaves
-    // spinning after its work then never compete with the other library's.
+    // On one thread the two sides alternate, size by size, so that a stretch in which the
+    // machine runs slow falls on both. On more threads each side's runs come together:
+    // threads that one library leaves spinning after its work then never compete with the
+    // other library's.
+    const char* const sides[] = {"Engine", "OpenBLAS"};
     for (unsigned threads : ThreadCounts()) {
-        for (const char* side : {"Engine", "OpenBLAS"}) {
+        if (threads == 1) {
             for (const Operation& operation : operations) {
-                const auto function = side == std::string("Engine") ? operation.engine : operation.reference;
-                const auto run = [function, threads](benchmark::State& state) {
-                    UseThreads(threads);
-                    function(state);
-                };
                 for (int n : sizes) {
-                    const std::string name = operation.name + "/" + side + "/" + std::to_string(threads) + "threads";
-                    benchmark::RegisterBenchmark(name.c_str(), run)
-                        ->Arg(n)
-                        ->UseRealTime()
-                        ->Unit(benchmark::kMillisecond);
+                    for (const char* side : sides) {
+                        Register(operation, side, threads, n);
+                    }
+                }
+            }
+        } else {
+            for (const char* side : sides) {
+                for (const Operation& operation : operations) {
+                    for (int n : sizes) {
+                        Register(operation, side, threads, n);
+                    }
                 }
             }
         }
