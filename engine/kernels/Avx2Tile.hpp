@@ -43,14 +43,19 @@ struct Avx2Tile : KernelBlocks::Avx2 {
             }
         }
         const __m256d zero = _mm256_setzero_pd();
-        for (std::size_t p = 0; p < kc; ++p, a += rows, b += cols) {
-            const __m256d a0 = _mm256_loadu_pd(a);
-            const __m256d a1 = _mm256_loadu_pd(a + 4);
+        // Four terms an iteration. A term's 12 multiplies, 12 adds and 8 loads nearly fill
+        // the six instructions a core dispatches a cycle, which two threads on one core
+        // share; the loop's own instructions then take little of them.
+#pragma GCC unroll 4
+        for (std::size_t p = 0; p < kc; ++p) {
+            const double* aTerm = a + p * rows;
+            const __m256d a0 = _mm256_loadu_pd(aTerm);
+            const __m256d a1 = _mm256_loadu_pd(aTerm + 4);
             const __m256d keep0 = _mm256_cmp_pd(a0, zero, _CMP_NEQ_UQ);
             const __m256d keep1 = _mm256_cmp_pd(a1, zero, _CMP_NEQ_UQ);
 #pragma GCC unroll 6
             for (std::size_t j = 0; j < cols; ++j) {
-                const __m256d bv = _mm256_broadcast_sd(b + j);
+                const __m256d bv = _mm256_broadcast_sd(b + p * cols + j);
                 const __m256d s0 = _mm256_add_pd(sum[0][j], _mm256_mul_pd(a0, bv));
                 const __m256d s1 = _mm256_add_pd(sum[1][j], _mm256_mul_pd(a1, bv));
                 sum[0][j] = skipZeros ? _mm256_blendv_pd(sum[0][j], s0, keep0) : s0;
