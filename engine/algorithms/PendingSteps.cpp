@@ -63,7 +63,7 @@ PendingSteps::PendingSteps(double* x, std::size_t rows, std::size_t cols, std::s
     operations.reserve(3 * capacity);
     rowsBefore.Reserve(rows, capacity);
     rowsAfter.Reserve(rows, capacity);
-    ReservePivotBlocks({0, capacity, 0});
+    ReservePivotBlocks();
 }
 
 void PendingSteps::Begin(std::size_t firstRow, std::size_t panelEnd, std::size_t lastRow)
@@ -362,38 +362,47 @@ void PendingSteps::ReducePivotRows(ThreadSpace& space, Node node, std::size_t en
     AddSteps(space, half, s1, node.s0, half, begin, packed ? &pivotBlocks[2 * node.index + 1] : nullptr);
 }
 
-// For every halving of the panel's steps, room for the multipliers that each half's rows
-// take from the other half.
-void PendingSteps::ReservePivotBlocks(Node node)
-{
-    if (node.s1 - node.s0 <= plainSteps) {
-        return;
-    }
-    const std::size_t half = Half(node.s0, node.s1);
-    pivotBlocks.resize(std::max(pivotBlocks.size(), 2 * node.index + 2));
-    pivotBlocks[2 * node.index].Reserve(node.s1 - half, half - node.s0);
-    pivotBlocks[2 * node.index + 1].Reserve(half - node.s0, node.s1 - half);
-    ReservePivotBlocks({node.s0, half, 2 * node.index + 1});
-    ReservePivotBlocks({half, node.s1, 2 * node.index + 2});
-}
-
-// The multipliers that ReducePivotRows over the steps before `end` adds between halves.
-void PendingSteps::PackPivotBlocks(Node node, std::size_t end)
+// Calls visit(node, half, s1) for every halving under `node` that the steps before `end`
+// reach and split: s1 is the halving's end cut at `end`, and its second half [half, s1) is
+// not empty.
+template <typename Visit>
+void PendingSteps::ForEachHalving(Node node, std::size_t end, Visit& visit)
 {
     const std::size_t s1 = std::min(node.s1, end);
     if (node.s1 - node.s0 <= plainSteps || node.s0 >= s1) {
         return;
     }
     const std::size_t half = Half(node.s0, node.s1);
-    PackPivotBlocks({node.s0, half, 2 * node.index + 1}, end);
+    ForEachHalving({node.s0, half, 2 * node.index + 1}, end, visit);
     if (half >= s1) {
         return;
     }
-    PackPivotBlock(pivotBlocks[2 * node.index], {multipliers.data() + node.s0 * rows + first + half, 1, rows},
-                   s1 - half, half - node.s0);
-    PackPivotBlock(pivotBlocks[2 * node.index + 1], {multipliers.data() + half * rows + first + node.s0, 1, rows},
-                   half - node.s0, s1 - half);
-    PackPivotBlocks({half, node.s1, 2 * node.index + 2}, end);
+    visit(node, half, s1);
+    ForEachHalving({half, node.s1, 2 * node.index + 2}, end, visit);
+}
+
+// For every halving of the panel's steps, room for the multipliers that each half's rows
+// take from the other half.
+void PendingSteps::ReservePivotBlocks()
+{
+    auto reserve = [&](Node node, std::size_t half, std::size_t s1) {
+        pivotBlocks.resize(std::max(pivotBlocks.size(), 2 * node.index + 2));
+        pivotBlocks[2 * node.index].Reserve(s1 - half, half - node.s0);
+        pivotBlocks[2 * node.index + 1].Reserve(half - node.s0, s1 - half);
+    };
+    ForEachHalving({0, capacity, 0}, capacity, reserve);
+}
+
+// The multipliers that ReducePivotRows over the steps taken adds between halves.
+void PendingSteps::PackPivotBlocks()
+{
+    auto pack = [&](Node node, std::size_t half, std::size_t s1) {
+        PackPivotBlock(pivotBlocks[2 * node.index], {multipliers.data() + node.s0 * rows + first + half, 1, rows},
+                       s1 - half, half - node.s0);
+        PackPivotBlock(pivotBlocks[2 * node.index + 1], {multipliers.data() + half * rows + first + node.s0, 1, rows},
+                       half - node.s0, s1 - half);
+    };
+    ForEachHalving({0, capacity, 0}, count, pack);
 }
 
 // Column by column, each pivot row is scaled at its own step, recorded as it then stands,
@@ -456,7 +465,7 @@ void PendingSteps::PackMultipliers()
 {
     if (!pivotBlocksPacked) {
         pivotBlocksPacked = true;
-        PackPivotBlocks({0, capacity, 0}, count);
+        PackPivotBlocks();
     }
     if (otherRowsPacked) {
         return;

@@ -144,8 +144,10 @@ private:
     static std::size_t Half(std::size_t s0, std::size_t s1);
     void ReducePivotRows(ThreadSpace& space, Node node, std::size_t end, std::size_t begin, std::size_t width,
                          StepRows stepRows, Multipliers multipliersAre);
-    void ReservePivotBlocks(Node node);
-    void PackPivotBlocks(Node node, std::size_t end);
+    template <typename Visit>
+    static void ForEachHalving(Node node, std::size_t end, Visit& visit);
+    void ReservePivotBlocks();
+    void PackPivotBlocks();
     static void PackPivotBlock(TiledMultiplyAdd::PackedRows& block, TiledMultiplyAdd::View factors, std::size_t m,
                                std::size_t k);
     void ReducePivotRowsPlainly(std::size_t s0, std::size_t s1, std::size_t begin, std::size_t width,

@@ -191,7 +191,8 @@ public:
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, k - p0);
-                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
+                PackColumnStrips({b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, j0, nc, kc, kc,
+                                 space.packedColumns.data());
                 RunPackingRows(space, {a.data + p0 * a.colStep, a.rowStep, a.colStep}, m, kc,
                                {space.packedColumns.data(), kc, nc}, c + j0 * ldc, ldc, load || p0 > 0, zeros);
             }
@@ -205,7 +206,8 @@ public:
             const std::size_t nc = std::min(Tile::blockCols, n - j0);
             for (std::size_t p0 = 0; p0 < a.k; p0 += Tile::blockDepth) {
                 const std::size_t kc = std::min(Tile::blockDepth, a.k - p0);
-                PackColumns(space, {b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, kc, j0, nc);
+                PackColumnStrips({b.data + p0 * b.rowStep, b.rowStep, b.colStep}, n, j0, nc, kc, kc,
+                                 space.packedColumns.data());
                 RunPackedRows(a, p0, {space.packedColumns.data(), kc, nc}, c + j0 * ldc, ldc, load || p0 > 0);
             }
         }
@@ -244,11 +246,8 @@ public:
     // Strip s of the packed columns holds, from values + s * cols * k on, k groups of cols values.
     static void PackTerms(PackedColumns& packed, View b, std::size_t p0, std::size_t p1)
     {
-        for (std::size_t first = 0; first < packed.n; first += Tile::cols) {
-            PackStrip<Tile::cols>(b.data + p0 * b.rowStep + first * b.colStep, b.rowStep, b.colStep,
-                                  std::min(Tile::cols, packed.n - first), p1 - p0,
-                                  packed.values.data() + first * packed.k + p0 * Tile::cols);
-        }
+        PackColumnStrips({b.data + p0 * b.rowStep, b.rowStep, b.colStep}, packed.n, 0, packed.n, p1 - p0, packed.k,
+                         packed.values.data() + p0 * Tile::cols);
     }
 
 private:
@@ -373,13 +372,15 @@ private:
         }
     }
 
-    // Packs the first kc terms of b's columns [j0, j0 + nc) into tile-wide strips.
-    static void PackColumns(Workspace& space, View b, std::size_t n, std::size_t kc, std::size_t j0, std::size_t nc)
+    // Packs the first `terms` terms of b's columns [j0, j0 + nc) (of n) into tile-wide
+    // strips of `depth` terms each: strip s at out + s * cols * depth.
+    static void PackColumnStrips(View b, std::size_t n, std::size_t j0, std::size_t nc, std::size_t terms,
+                                 std::size_t depth, double* out)
     {
-        for (std::size_t strip = 0; strip * Tile::cols < nc; ++strip) {
-            const std::size_t first = j0 + strip * Tile::cols;
-            PackStrip<Tile::cols>(b.data + first * b.colStep, b.rowStep, b.colStep, std::min(Tile::cols, n - first), kc,
-                                  space.packedColumns.data() + strip * Tile::cols * kc);
+        for (std::size_t jr = 0; jr < nc; jr += Tile::cols) {
+            const std::size_t first = j0 + jr;
+            PackStrip<Tile::cols>(b.data + first * b.colStep, b.rowStep, b.colStep, std::min(Tile::cols, n - first),
+                                  terms, out + jr * depth);
         }
     }
 };
